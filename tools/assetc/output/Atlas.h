@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assetc/picture/Picture.h"
+
+namespace assetc {
+
+/// Frames packed into one texture whose sides are powers of two. Each has its edge pixels extruded.
+struct Atlas {
+    Picture texture;
+    std::map<std::string, Box> places;
+};
+
+Atlas packAtlas(const std::vector<Frame>& frames);
+
+}  // namespace assetc
