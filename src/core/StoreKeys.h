@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Store.h"
+
+namespace vemo {
+
+inline constexpr char kSoundDisabledKey[] = "disable-sound";
+inline constexpr char kMusicDisabledKey[] = "disable-music";
+
+// Stems for progressKey().
+inline constexpr char kStarsKey[] = "collectedstars";
+inline constexpr char kPointsKey[] = "collectedpoints";
+inline constexpr char kFinishedKey[] = "isfinished";
+inline constexpr char kPlayedKey[] = "played";
+
+// The key of a level; with level 0 that of the world; without a world that of the whole game.
+inline std::string progressKey(std::string stem, std::string_view world = {}, int level = 0) {
+    if (world.empty()) return stem;
+    stem.append("-").append(world);
+    return level == 0 ? stem : stem.append("-").append(std::to_string(level));
+}
+
+// Set once the tutorial page of a topic has been shown.
+inline std::string tutorialKey(std::string_view topic) {
+    return std::string("unlocked_").append(topic);
+}
+
+}  // namespace vemo

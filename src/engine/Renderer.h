@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "engine/View.h"
+
+namespace engine {
+
+// How a primitive is drawn. The colour is used as it stands.
+struct Pen {
+    Color color = kWhite;
+    Blend blend = Blend::Premultiplied;
+    float width = 1;  // of a line or a point
+};
+
+// The only caller of GL's drawing functions. It transforms on the processor and merges whatever follows
+// each other with one texture and blend into one draw call. While disabled it needs no GL context.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    explicit Renderer(bool enabled);
+    ~Renderer();
+
+    bool isEnabled() const { return enabled_; }
+
+    // Drawing, in the coordinates of the node being visited.
+
+    // `source` is in texture pixels from the top left; a negative width or height mirrors.
+    void drawQuad(const Rect& area, Texture* texture, const Rect& source, Color color, Blend blend);
+    void fillRect(const Rect& area, const Pen& pen);
+    void fillTriangles(std::span<const Point> corners, const Pen& pen);
+    // `coordinates` holds one texture coordinate (1 is the texture's size) for each corner.
+    void fillTriangles(std::span<const Point> corners, Texture* texture, std::span<const Point> coordinates);
+    void drawLine(Point from, Point to, const Pen& pen);
+    void drawPolygon(std::span<const Point> corners, bool closed, const Pen& pen);
+    void drawCircle(Point center, float radius, int segments, const Pen& pen);
+    void drawPoint(Point point, const Pen& pen);
+
+    // Scopes. Each runs its drawing, disabled or not, and leaves everything as it was.
+
+    void withAlphaOnly(const Drawing& drawing);
+    // `area` is in window points, whatever the transform.
+    void withClip(const Rect& area, const Drawing& drawing);
+    // Clears the texture and draws into it, starting from the given transform.
+    void withTarget(Texture* target, const Transform& transform, const Drawing& drawing);
+
+    const Transform& transform() const { return transform_; }
+    void setTransform(const Transform& transform) { transform_ = transform; }
+
+    // Frames.
+
+    void drawFrame(const View& view, const Drawing& drawing);
+    int drawCalls() const { return drawCalls_; }  // of the last frame
+
+    // What has been drawn, top row first. All transparent while disabled.
+    Image readSurface();
+    Image readTarget(Texture* target);
+
+    // The context.
+
+    // Copies a target's pixels to where they outlive the context.
+    void backUp(Texture* target);
+    // Starts over on a new context: default state, and every texture to be sent again.
+    void resetContext();
+
+private:
+    struct Vertex {
+        Point position;
+        Point coordinate;
+        Color color;
+    };
+
+    // What a run of vertices must share to go in one draw call.
+    struct Batch {
+        Ref<Texture> texture;
+        Blend blend = Blend::Premultiplied;
+        float lineWidth = 0;  // 0 for triangles
+    };
+
+    // Where and how pixels land.
+    struct Output {
+        Texture* target = nullptr;  // null for the surface
+        bool alphaOnly = false;
+        bool clipped = false;
+        Rect clip;
+    };
+
+    void use(Texture* texture, Blend blend, float lineWidth = 0);
+    void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
+    void flush();
+    void withOutput(const Output& output, const Drawing& drawing);
+    void applyOutput();
+    Size outputSize() const;
+    Image readPixels(Texture* target, Size size);
+
+    bool enabled_;
+    View view_;
+    Transform transform_;
+    Output output_;
+    Batch batch_;
+    std::vector<Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

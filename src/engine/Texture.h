@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/GlName.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+// A picture to draw from. It goes to GL when first drawn, and again after the context was lost.
+class Texture : public Object {
+public:
+    explicit Texture(Image image);
+
+    // A transparent texture to draw into. Its row 0 is the bottom of the drawing.
+    Texture(int width, int height);
+
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool isPremultiplied() const { return premultiplied_; }
+
+    // Linear filtering (the default) or nearest-neighbour.
+    void setSmooth(bool smooth);
+    // Repeating or clamped to the edge (the default).
+    void setRepeat(bool repeat);
+
+private:
+    friend class Renderer;
+
+    void bind();
+    void bindAsTarget();
+    void upload();
+
+    int width_;
+    int height_;
+    Image backup_;  // what a new context starts from; empty for a blank target
+    bool premultiplied_;
+    bool smooth_ = true;
+    bool repeat_ = false;
+    bool parametersChanged_ = true;
+    GlName name_{GlName::Kind::Texture};
+    GlName framebuffer_{GlName::Kind::Framebuffer};
+};
+
+}  // namespace engine
