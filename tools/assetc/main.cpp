@@ -7,6 +7,7 @@
 #include "assetc/Content.h"
 #include "assetc/Files.h"
 #include "assetc/SourceError.h"
+#include "assetc/audio/CompileScore.h"
 #include "assetc/output/ContactSheet.h"
 #include "assetc/output/Formats.h"
 
@@ -88,6 +89,13 @@ void addPictureCommands(CLI::App& app, Options& options) {
     contact->callback([&] { writeContactSheet(options); });
 }
 
+void addScoreCommand(CLI::App& app, Options& options) {
+    CLI::App* score = app.add_subcommand("score", "Play a score into an Ogg Vorbis file");
+    score->add_option("source", options.source, "A .score file")->required();
+    score->add_option("ogg", options.output, "The file to write")->required();
+    score->callback([&] { compileScore(options.source, options.output); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.add_option("--content", options.content, "The folder of sources")->capture_default_str();
     addPictureCommands(app, options);
+    addScoreCommand(app, options);
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {
