@@ -19,25 +19,25 @@ public:
 
     void tune(float hertz, float resonance) {
         constexpr float kHighestHertz = 0.45f * kSampleRate;
-        slope = std::tan(std::numbers::pi_v<float> * std::min(hertz, kHighestHertz) / kSampleRate);
-        damping = 1 / resonance;
-        norm = 1 / (1 + slope * (slope + damping));
+        slope_ = std::tan(std::numbers::pi_v<float> * std::min(hertz, kHighestHertz) / kSampleRate);
+        damping_ = 1 / resonance;
+        norm_ = 1 / (1 + slope_ * (slope_ + damping_));
     }
 
     Output next(float input) {
-        const float band = norm * (bandState + slope * (input - lowState));
-        const float low = lowState + slope * band;
-        bandState = 2 * band - bandState;
-        lowState = 2 * low - lowState;
-        return {low, damping * band, input - damping * band - low};
+        const float band = norm_ * (bandState_ + slope_ * (input - lowState_));
+        const float low = lowState_ + slope_ * band;
+        bandState_ = 2 * band - bandState_;
+        lowState_ = 2 * low - lowState_;
+        return {low, damping_ * band, input - damping_ * band - low};
     }
 
 private:
-    float slope = 0;
-    float damping = 1;
-    float norm = 1;
-    float bandState = 0;
-    float lowState = 0;
+    float slope_ = 0;
+    float damping_ = 1;
+    float norm_ = 1;
+    float bandState_ = 0;
+    float lowState_ = 0;
 };
 
 }  // namespace assetc

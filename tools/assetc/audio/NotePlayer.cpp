@@ -31,10 +31,13 @@ float vibratoAt(float seconds) {
 }  // namespace
 
 NotePlayer::NotePlayer(const Voice& voice, const Note& note, unsigned noiseSeed)
-    : voice(voice), note(note), main(voice.wave, voice.width, noiseSeed), twin(voice.wave, voice.width) {}
+    : voice_(voice),
+      note_(note),
+      main_(voice_.wave, voice_.width, noiseSeed),
+      twin_(voice_.wave, voice_.width) {}
 
 std::vector<float> NotePlayer::play() {
-    const std::size_t blocks = toSamples(note.duration + voice.release) / kBlockSamples + 1;
+    const std::size_t blocks = toSamples(note_.duration + voice_.release) / kBlockSamples + 1;
     std::vector<float> samples(blocks * kBlockSamples);
     float height = 0;
     for (std::size_t start = 0; start < samples.size(); start += kBlockSamples) {
@@ -50,31 +53,31 @@ std::vector<float> NotePlayer::play() {
 }
 
 float NotePlayer::envelopeAt(float seconds) const {
-    const float rise = std::min(seconds / voice.attack, 1.f);
-    const float fall = std::exp(-std::max(seconds - voice.attack, 0.f) / voice.decay);
-    const float fade = std::clamp(1 - (seconds - note.duration) / voice.release, 0.f, 1.f);
-    return note.strength * rise * std::lerp(voice.sustain, 1.f, fall) * fade * fade;
+    const float rise = std::min(seconds / voice_.attack, 1.f);
+    const float fall = std::exp(-std::max(seconds - voice_.attack, 0.f) / voice_.decay);
+    const float fade = std::clamp(1 - (seconds - note_.duration) / voice_.release, 0.f, 1.f);
+    return note_.strength * rise * std::lerp(voice_.sustain, 1.f, fall) * fade * fade;
 }
 
 void NotePlayer::tuneFor(float seconds) {
-    const float unsettled = std::exp(-seconds / voice.settle);
-    const float key = note.key + note.slide * std::min(seconds / note.duration, 1.f) +
-                      voice.bend * unsettled + voice.vibrato * vibratoAt(seconds);
+    const float unsettled = std::exp(-seconds / voice_.settle);
+    const float key = note_.key + note_.slide * std::min(seconds / note_.duration, 1.f) +
+                      voice_.bend * unsettled + voice_.vibrato * vibratoAt(seconds);
     const float hertz = toHertz(key);
-    main.tune(toHertz(key - voice.detune / 2));
-    twin.tune(toHertz(key + voice.detune / 2));
-    overtone.tune(hertz * voice.overtone);
-    overtoneHeight = kOvertoneHeight * std::exp(-seconds / (kOvertoneDecayShare * voice.decay));
-    filter.tune(voice.wave == Wave::Noise ? hertz : voice.cutoff * std::exp2(voice.flare * unsettled),
-                voice.resonance);
+    main_.tune(toHertz(key - voice_.detune / 2));
+    twin_.tune(toHertz(key + voice_.detune / 2));
+    overtone_.tune(hertz * voice_.overtone);
+    overtoneHeight_ = kOvertoneHeight * std::exp(-seconds / (kOvertoneDecayShare * voice_.decay));
+    filter_.tune(voice_.wave == Wave::Noise ? hertz : voice_.cutoff * std::exp2(voice_.flare * unsettled),
+                 voice_.resonance);
 }
 
 float NotePlayer::nextSample() {
-    float sample = main.next();
-    if (voice.wave == Wave::Noise) return filter.next(sample).band;
-    if (voice.detune != 0) sample += kTwinHeight * twin.next();
-    if (voice.overtone != 0) sample += overtoneHeight * overtone.next();
-    return filter.next(sample).low;
+    float sample = main_.next();
+    if (voice_.wave == Wave::Noise) return filter_.next(sample).band;
+    if (voice_.detune != 0) sample += kTwinHeight * twin_.next();
+    if (voice_.overtone != 0) sample += overtoneHeight_ * overtone_.next();
+    return filter_.next(sample).low;
 }
 
 }  // namespace assetc

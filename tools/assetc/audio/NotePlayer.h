@@ -20,13 +20,13 @@ private:
     void tuneFor(float seconds);
     float nextSample();
 
-    const Voice& voice;
-    const Note& note;
-    Oscillator main;
-    Oscillator twin;
-    Oscillator overtone{Wave::Sine};
-    float overtoneHeight = 0;
-    Filter filter;
+    const Voice& voice_;
+    const Note& note_;
+    Oscillator main_;
+    Oscillator twin_;
+    Oscillator overtone_{Wave::Sine};
+    float overtoneHeight_ = 0;
+    Filter filter_;
 };
 
 }  // namespace assetc

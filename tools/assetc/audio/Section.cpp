@@ -22,13 +22,13 @@ void requireToFill(int rowSteps, int sectionSteps, const ScoreLine* line) {
 
 Section Section::variation() const {
     Section copy = *this;
-    copy.chords.inherited = true;
-    for (auto& [voice, row] : copy.rows) row.inherited = true;
+    copy.chords_.inherited = true;
+    for (auto& [voice, row] : copy.rows_) row.inherited = true;
     return copy;
 }
 
 void Section::writeRow(std::size_t voice, const ScoreLine& line, int barSteps) {
-    Row<WrittenStroke>& row = rows[voice];
+    Row<WrittenStroke>& row = rows_[voice];
     row.continueOn(line);
     int barNumber = 0;
     for (const Bar& bar : readBars(line)) {
@@ -47,27 +47,27 @@ void Section::writeRow(std::size_t voice, const ScoreLine& line, int barSteps) {
 }
 
 void Section::writeChords(const ScoreLine& line, const std::vector<Chord>& chordOfEachStep) {
-    chords.continueOn(line);
-    chords.items.insert(chords.items.end(), chordOfEachStep.begin(), chordOfEachStep.end());
-    chords.steps = static_cast<int>(chords.items.size());
+    chords_.continueOn(line);
+    chords_.items.insert(chords_.items.end(), chordOfEachStep.begin(), chordOfEachStep.end());
+    chords_.steps = static_cast<int>(chords_.items.size());
 }
 
 void Section::appendTo(Score& score, const Timing& timing) const {
-    requireToFill(chords.steps, steps(), chords.lastLine);
-    for (const auto& [voice, row] : rows) {
+    requireToFill(chords_.steps, steps(), chords_.lastLine);
+    for (const auto& [voice, row] : rows_) {
         if (row.steps > 0) appendRow(score, timing, voice);
     }
     score.seconds += steps() * timing.stepSeconds;
 }
 
 int Section::steps() const {
-    int longest = chords.steps;
-    for (const auto& [voice, row] : rows) longest = std::max(longest, row.steps);
+    int longest = chords_.steps;
+    for (const auto& [voice, row] : rows_) longest = std::max(longest, row.steps);
     return longest;
 }
 
 void Section::appendRow(Score& score, const Timing& timing, std::size_t voice) const {
-    const Row<WrittenStroke>& row = rows.at(voice);
+    const Row<WrittenStroke>& row = rows_.at(voice);
     const int end = timing.barSteps == 0 ? row.steps : steps();
     requireToFill(row.steps, end, row.lastLine);
     for (int step = 0, index = 0; step < end; ++index) {
@@ -90,8 +90,8 @@ void Section::appendRow(Score& score, const Timing& timing, std::size_t voice) c
 float Section::keyOf(const Pitch& pitch, const Voice& voice, int step, const ScoreLine& line) const {
     if (pitch.kind == Pitch::Kind::VoiceKey) return voice.key;
     if (pitch.kind == Pitch::Kind::Key) return static_cast<float>(pitch.value);
-    if (chords.steps == 0) line.fail("the row plays notes of a chord, but its section has no chords");
-    const Chord& chord = chords.items[step % chords.steps];
+    if (chords_.steps == 0) line.fail("the row plays notes of a chord, but its section has no chords");
+    const Chord& chord = chords_.items[step % chords_.steps];
     if (pitch.value >= std::ssize(chord)) line.fail("a chord has no note " + std::to_string(pitch.value + 1));
     return static_cast<float>(chord[pitch.value]);
 }

@@ -53,8 +53,8 @@ private:
     void appendRow(Score& score, const Timing& timing, std::size_t voice) const;
     float keyOf(const Pitch& pitch, const Voice& voice, int step, const ScoreLine& line) const;
 
-    std::map<std::size_t, Row<WrittenStroke>> rows;
-    Row<Chord> chords;
+    std::map<std::size_t, Row<WrittenStroke>> rows_;
+    Row<Chord> chords_;
 };
 
 }  // namespace assetc
