@@ -1,0 +1,62 @@
+#include "host/GlSurface.h"
+
+#include "host/HostError.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr char kTitle[] = "Tumble Vemo";
+
+[[noreturn]] void failWithSdlError(const std::string& what) {
+    throw HostError(what + ": " + SDL_GetError());
+}
+
+void askForGles11() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+Uint32 windowFlags(GlSurface::Kind kind) {
+    constexpr Uint32 kVisible = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == GlSurface::Kind::Offscreen) return SDL_WINDOW_OPENGL;
+    return kind == GlSurface::Kind::Fullscreen ? kVisible | SDL_WINDOW_FULLSCREEN_DESKTOP : kVisible;
+}
+
+}  // namespace
+
+GlSurface::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody polls for events here, so an interrupt that became one would be ignored.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError("no display");
+}
+
+GlSurface::GlSurface(SurfaceSize size, Kind kind) : video_(kind) {
+    askForGles11();
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, windowFlags(kind)));
+    if (!window_) failWithSdlError("no OpenGL ES 1.1 context");
+    replaceContext();
+}
+
+SurfaceSize GlSurface::size() const {
+    SurfaceSize size;
+    SDL_GL_GetDrawableSize(window(), &size.width, &size.height);
+    return size;
+}
+
+void GlSurface::replaceContext() {
+    context_.reset();
+    context_.reset(SDL_GL_CreateContext(window()));
+    if (!context_) failWithSdlError("no OpenGL ES 1.1 context");
+}
+
+}  // namespace vemo

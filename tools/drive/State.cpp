@@ -1,0 +1,70 @@
+#include "drive/State.h"
+
+#include <algorithm>
+
+#include "core/CurrentLevel.h"
+#include "core/Prelude.h"
+#include "drive/HeadlessHost.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "host/HostError.h"
+
+namespace vemo {
+
+namespace {
+
+template <class Screen>
+Screen* sceneAs() {
+    return dynamic_cast<Screen*>(director().scene());
+}
+
+Value sceneName() {
+    return {};
+}
+
+// The track's name, as the game asks for it.
+Value musicName() {
+    return std::filesystem::path(audio().music()).stem().string();
+}
+
+Value missingAssets() {
+    return std::vector<std::string>(files().missing().begin(), files().missing().end());
+}
+
+struct Field {
+    std::string_view name;
+    Value (*read)(const HeadlessHost&);
+};
+
+constexpr Field kFields[] = {
+    {"frame", [](auto& host) -> Value { return host.frame(); }},
+    {"scene", [](auto&) { return sceneName(); }},
+    {"fading", [](auto&) -> Value { return director().isFading(); }},
+    {"world", [](auto&) -> Value { return QB_GetCurrentWorld(); }},
+    {"level", [](auto&) -> Value { return QB_GetCurrentLevel(); }},
+    {"music", [](auto&) { return musicName(); }},
+    {"exited", [](auto& host) -> Value { return host.hasExited(); }},
+    {"drawCalls", [](auto&) -> Value { return renderer().drawCalls(); }},
+    {"missing", [](auto&) { return missingAssets(); }},
+};
+
+}  // namespace
+
+Value readField(const HeadlessHost& host, std::string_view name) {
+    const auto field = std::ranges::find(kFields, name, &Field::name);
+    if (field == std::end(kFields)) throw HostError("the state has no field \"" + std::string(name) + '"');
+    return field->read(host);
+}
+
+Fields readState(const HeadlessHost& host) {
+    Fields state;
+    for (const Field& field : kFields) {
+        Value value = field.read(host);
+        if (!std::holds_alternative<std::monostate>(value)) state.emplace_back(field.name, std::move(value));
+    }
+    return state;
+}
+
+}  // namespace vemo
