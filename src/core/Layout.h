@@ -33,6 +33,13 @@ Point TranslateLocFix(Point location, const Node* node, bool noCamera = false, f
 void SetCameraCenter(Node* node, float x, float y);
 void SetCameraCenter(Node* node, Point center);
 
+// Makes a screen's layer show the design area in the middle of the window.
+inline void fitToDesignArea(Node* layer) {
+    layer->setAnchor({0, 0});
+    layer->setScale(GetOptimalScale());
+    SetCameraCenter(layer, kDesignCenter);
+}
+
 // Clockwise.
 Point rotatePoint(Point point, float degrees);
 

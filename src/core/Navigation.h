@@ -11,6 +11,13 @@ inline constexpr float kScreenFade = 0.5f;
 // What the game opens with.
 Scene* createFirstScene();
 
+void ShowSettingsScreen();
+void ShowTutorialScreen();
+
+// Lays a topic's tutorial page over a level, and keeps the touches from it until the player is ready.
+// `startPan` is called a moment after that.
+void OpenTutorialPage(Layer* level, std::string_view topic, std::function<void()> startPan);
+
 bool DoesLevelExist(const std::string& world, int level);
 
 // The only way into a level: through the loading screen, or `direct`.

@@ -23,6 +23,11 @@ inline std::string progressKey(std::string stem, std::string_view world = {}, in
     return level == 0 ? stem : stem.append("-").append(std::to_string(level));
 }
 
+// One for each kind of level object, in the order of the tutorial's pages.
+inline constexpr std::string_view kTutorialTopics[] = {
+    "morphing", "wind", "whale", "gravity", "monsterplanet", "tractorbeam", "volcano", "portal",
+};
+
 // Set once the tutorial page of a topic has been shown.
 inline std::string tutorialKey(std::string_view topic) {
     return std::string("unlocked_").append(topic);

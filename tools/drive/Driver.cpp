@@ -14,10 +14,7 @@ namespace {
 constexpr int kLongestFadeFrames = 600;
 
 void markTutorialsSeen() {
-    for (const char* topic :
-         {"morphing", "wind", "whale", "gravity", "monsterplanet", "tractorbeam", "volcano", "portal"}) {
-        store().setBool(tutorialKey(topic), true);
-    }
+    for (std::string_view topic : kTutorialTopics) store().setBool(tutorialKey(topic), true);
 }
 
 std::string withoutBlanks(std::string text) {
