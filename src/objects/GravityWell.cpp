@@ -1,0 +1,129 @@
+#include "objects/GravityWell.h"
+
+#include <algorithm>
+
+#include "objects/Bodies.h"
+#include "objects/Canvas.h"
+
+namespace vemo {
+namespace {
+
+constexpr float kSmallestRadius = 1;
+constexpr float kLargestRadius = 2000;
+constexpr Material kSensor{.sensor = true, .category = kCategoryBallSensor, .mask = kCategoryBall};
+
+Sprite* makeCentreSprite(std::string_view file) {
+    Sprite* sprite = Sprite::withFile(file);
+    sprite->setSmooth(false);
+    sprite->setScale(kArtScale);
+    return sprite;
+}
+
+Sprite* makeRingSprite(Texture* picture) {
+    Sprite* sprite = makeCanvasSprite(picture);
+    sprite->setBlend(Blend::Premultiplied);
+    return sprite;
+}
+
+b2Vec2 normalized(b2Vec2 vector) {
+    vector.Normalize();
+    return vector;
+}
+
+}  // namespace
+
+bool GravityWell::CreateFixture() {
+    if (radius < kSmallestRadius || radius > kLargestRadius) return false;
+    createSprites();
+
+    b2Body* body = createBody(*level_.physicsWorld, b2_staticBody, toMetres(position));
+    level_.physicsWorld->addData(
+        body, {.kind = BodyKind::Movable,
+               .sprites = {staticRingSprite_, activeRingSprite_, staticCentreSprite_, activeCentreSprite_}});
+    sensorFixture = addCircle(body, toMetres(radius), kSensor);
+    UpdateForce();
+    return true;
+}
+
+void GravityWell::createSprites() {
+    look_ = &GravityWellLook::forRadius(radius);
+    activeCentreSprite_ = makeCentreSprite("gravitywell_center_active.png");
+    staticCentreSprite_ = makeCentreSprite("gravitywell_center_static.png");
+    activeRingSprite_ = makeRingSprite(look_->activeFrame(0));
+    staticRingSprite_ = makeRingSprite(look_->staticFrame());
+    for (Sprite* sprite : {activeCentreSprite_, staticCentreSprite_, activeRingSprite_, staticRingSprite_}) {
+        level_.addChild(sprite);
+    }
+}
+
+void GravityWell::step(float dt) {
+    if (canMorph(level_.morphDirection)) {
+        if (level_.morphDirection == MorphDirection::Active) {
+            morphIncrease(dt);
+        } else {
+            morphDecrease(dt);
+            // Even a well that goes on pulling: lifting the finger is the way out of it.
+            ClearBody();
+        }
+        UpdateForce();
+    }
+    ApplyGravity();
+    visit(dt);
+}
+
+void GravityWell::UpdateForce() {
+    force = mix(forcenormal, forceactive, morphFraction);
+    if (force == 0) ClearBody();
+
+    const float fullForce = forceactive != 0 ? forceactive : forcenormal;
+    activity = fullForce != 0 ? std::clamp(force / fullForce, 0.0f, 1.0f) : 0;
+
+    const auto show = [](Sprite* sprite, float share) {
+        sprite->setOpacity(static_cast<std::uint8_t>(share * 255));
+        sprite->setVisible(share > 0);
+    };
+    for (Sprite* sprite : {activeRingSprite_, activeCentreSprite_}) show(sprite, activity);
+    for (Sprite* sprite : {staticRingSprite_, staticCentreSprite_}) show(sprite, 1 - activity);
+}
+
+void GravityWell::LockBody(b2Body* ball) {
+    if (force == 0) return;
+    if (!heldBall) {
+        savedDamping_ = ball->GetLinearDamping();
+        ball->SetLinearDamping(0);
+    }
+    level_.followWithCamera(sensorFixture->GetBody());
+    heldBall = ball;
+}
+
+void GravityWell::ClearBody() {
+    if (!heldBall) return;
+    heldBall->SetLinearDamping(savedDamping_);
+    level_.followWithCamera(std::exchange(heldBall, nullptr));
+}
+
+void GravityWell::ApplyGravity() {
+    if (!heldBall) return;
+    const auto accelerate = [this](b2Vec2 rate) {
+        heldBall->ApplyForceToCenter(heldBall->GetMass() * rate, true);
+    };
+    accelerate(-heldBall->GetWorld()->GetGravity());
+
+    const b2Vec2 velocity = heldBall->GetLinearVelocity();
+    if (velocity.Length() > velocitymax) {
+        accelerate(-acceleration * normalized(velocity));
+    } else if (velocity.Length() < velocitymin) {
+        accelerate(acceleration * normalized(velocity));
+    }
+    accelerate(force * normalized(sensorFixture->GetBody()->GetWorldCenter() - heldBall->GetPosition()));
+}
+
+void GravityWell::visit(float dt) {
+    if (activity == 0) return;
+    animClock_ = std::fmod(animClock_, look_->loopTime());
+    activeRingSprite_->setTexture(look_->activeFrame(animClock_));
+    activeRingSprite_->setBlend(Blend::Premultiplied);
+    animClock_ += dt;
+}
+
+}  // namespace vemo
