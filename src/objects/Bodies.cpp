@@ -28,6 +28,19 @@ b2Fixture* addCircle(b2Body* body, float radius, const Material& material) {
     return addFixture(body, circle, material);
 }
 
+b2Fixture* addBox(b2Body* body, Size size, const Material& material, Point center, float angle) {
+    b2PolygonShape box;
+    box.SetAsBox(toMetres(std::abs(size.width) / 2), toMetres(std::abs(size.height) / 2), toMetres(center),
+                 angle);
+    return addFixture(body, box, material);
+}
+
+void setMask(b2Fixture* fixture, uint16 mask) {
+    b2Filter filter = fixture->GetFilterData();
+    filter.maskBits = mask;
+    fixture->SetFilterData(filter);
+}
+
 void followBody(b2Body* body) {
     const box2dData& data = *dataOf(body);
     const auto place = [&](Node* node, Point offset) {

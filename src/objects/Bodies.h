@@ -24,6 +24,10 @@ b2Body* createBody(b2World& world, b2BodyType type, b2Vec2 position, float angle
 b2Fixture* addFixture(b2Body* body, const b2Shape& shape, const Material& material);
 // Around the body's origin. The radius is in metres.
 b2Fixture* addCircle(b2Body* body, float radius, const Material& material);
+// The size and the centre are in design points, the angle in radians.
+b2Fixture* addBox(b2Body* body, Size size, const Material& material, Point center = {}, float angle = 0);
+// Changes what the fixture collides with.
+void setMask(b2Fixture* fixture, uint16 mask);
 
 // Places the sprites and the node of the body's record where the body is.
 void followBody(b2Body* body);
