@@ -85,8 +85,8 @@ void Portal::TeleportToPaired() {
 
     level_.teleporting = true;
     level_.setBallVisible(false);
-    const Point flight = level_.GetCameraForTarget_b2(body->GetPosition()) -
-                         level_.GetCameraForTarget_b2(currentPartner->body->GetPosition());
+    const Point flight = level_.GetCameraForTarget(body->GetPosition()) -
+                         level_.GetCameraForTarget(currentPartner->body->GetPosition());
     teleport_ = {currentPartner, ball->GetLinearVelocity(), flight.length() * kCameraSlack / kCameraSpeed};
 }
 

@@ -17,7 +17,8 @@ public:
 
     void Create();
 
-    // One physics step.
+    // For one physics step. The player has no say in it.
+    void step(float dt) { visit(dt); }
     void visit(float dt);
     void UpdatePosition();
 
