@@ -83,6 +83,9 @@ public:
 
     // For the editor. The handles move, turn, set the morph's turn, set the spin and resize.
     std::array<b2Fixture*, 5> editHandles{};
+    b2Fixture*& editHandle(BodyKind kind) {
+        return editHandles.at(static_cast<std::size_t>(kind) - static_cast<std::size_t>(BodyKind::ShapeBody));
+    }
     float editScaleX = 1;
     float editScaleY = 1;
 

@@ -1,6 +1,7 @@
 #include "drive/State.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/CurrentLevel.h"
 #include "core/Prelude.h"
@@ -9,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
+#include "game/SceneGame.h"
 #include "host/HostError.h"
 
 namespace vemo {
@@ -21,6 +23,7 @@ Screen* sceneAs() {
 }
 
 Value sceneName() {
+    if (sceneAs<SceneGame>()) return "level";
     return {};
 }
 
@@ -31,6 +34,17 @@ Value musicName() {
 
 Value missingAssets() {
     return std::vector<std::string>(files().missing().begin(), files().missing().end());
+}
+
+// Absent outside a level.
+template <auto member>
+Value levelField(const HeadlessHost&) {
+    const SceneGame* scene = sceneAs<SceneGame>();
+    return scene ? Value(std::invoke(member, *scene->getLayer())) : Value();
+}
+
+Point ballPosition(const SceneGameLayer& level) {
+    return toPoints(level.ballBody()->GetPosition());
 }
 
 struct Field {
@@ -48,6 +62,13 @@ constexpr Field kFields[] = {
     {"exited", [](auto& host) -> Value { return host.hasExited(); }},
     {"drawCalls", [](auto&) -> Value { return renderer().drawCalls(); }},
     {"missing", [](auto&) { return missingAssets(); }},
+    {"edit", levelField<&SceneGameLayer::editMode>},
+    {"started", levelField<&SceneGameLayer::started>},
+    {"paused", levelField<&SceneGameLayer::paused>},
+    {"won", levelField<&SceneGameLayer::won>},
+    {"stars", levelField<&SceneGameLayer::collectedStars>},
+    {"score", levelField<&SceneGameLayer::finalScore>},
+    {"ball", levelField<&ballPosition>},
 };
 
 }  // namespace

@@ -1,0 +1,264 @@
+#include "level/LevelReader.h"
+
+#include <algorithm>
+
+#include "core/Assets.h"
+#include "game/LevelObjects.h"
+#include "game/SceneGameLayer.h"
+#include "scenefile/SceneLoader.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::string_view kWaterWorld = "upthehills";
+constexpr float kStrongestGravity = 1000;  // m/s²
+
+// Any word but "false" is true.
+auto yesOrNo(bool& field) {
+    return [&field](Line& line) { field = line.word() != "false"; };
+}
+
+// Red, green and blue from 0 to 255, kept in hundredths; then the opacity from 0 to 1.
+auto colour(ShapeColor& field) {
+    return [&field](Line& line) {
+        for (float* channel : {&field.r, &field.g, &field.b}) {
+            float value = 0;
+            if (!line.read(value)) return;
+            *channel = std::ceil(value / 255 * 100) / 100;
+        }
+        line.read(field.a);
+    };
+}
+
+auto withPoint(std::function<void(Point)> use) {
+    return [use = std::move(use)](Line& line) {
+        if (Point point; line.read(point)) use(point);
+    };
+}
+
+}  // namespace
+
+void SceneGameLayer::loadlevel(int level) {
+    levelNumber = level;
+    LevelReader(*this, LineReader::fromAsset(levelFileName(worldName, level))).read();
+}
+
+void LevelReader::read() {
+    using Section = std::pair<std::string_view, void (LevelReader::*)()>;
+    static constexpr Section kSections[] = {
+        {"general", &LevelReader::readGeneral},
+        {"whale", &LevelReader::readWhale},
+        {"shape", &LevelReader::readShape},
+        {"point", &LevelReader::readStar},
+        {"wind", &LevelReader::readWind},
+        {"gravitywell", &LevelReader::readGravityWell},
+        {"monsterplanet", &LevelReader::readMonsterPlanet},
+        {"tractorbeam", &LevelReader::readTractorBeam},
+        {"volcano", &LevelReader::readVolcano},
+        {"panpoints", &LevelReader::readPanPoints},
+    };
+    while (nextLine()) {
+        const auto opensHere = [this](const Section& section) { return line_->startsWith(section.first); };
+        const auto* section = std::ranges::find_if(kSections, opensHere);
+        if (section != std::end(kSections)) (this->*section->second)();
+    }
+    Portal::PreparePortalGroups(level_.portals);
+}
+
+// A portal reads its own lines, wherever it stands.
+bool LevelReader::nextLine() {
+    while ((line_ = lines_.next()) && line_->startsWith("portal")) {
+        level_.portals.push_back(Portal::InitWithFileData(lines_, level_));
+    }
+    return line_.has_value();
+}
+
+bool LevelReader::readKeys(std::initializer_list<Key> keys) {
+    while (!line_->startsWith("done")) {
+        const auto* key = std::ranges::find(keys, line_->key(), &Key::name);
+        if (key != keys.end()) key->apply(*line_);
+        if (!nextLine()) return false;
+    }
+    return true;
+}
+
+void LevelReader::readGeneral() {
+    readKeys({
+        {"size", [this](Line& line) { readSize(line); }},
+        {"start", &level_.startPoint},
+        {"finish", &level_.finishPoint},
+        {"bg", [this](Line& line) { readBackground(line); }},
+        {"gravity", [this](Line& line) { readGravity(line); }},
+    });
+}
+
+void LevelReader::readSize(Line& line) {
+    Size size = level_.levelSize;
+    line.read(size);
+    if (size.width >= 0 && size.height >= 0) level_.levelSize = size;
+}
+
+void LevelReader::readGravity(Line& line) {
+    b2Vec2 gravity = level_.physicsWorld->GetGravity();
+    line.read(gravity.x, gravity.y);
+    if (gravity.Length() <= kStrongestGravity) level_.physicsWorld->SetGravity(gravity);
+}
+
+void LevelReader::readBackground(Line& line) {
+    SceneGameLayerBG& background = *level_.bgLayer;
+    Point offset;
+    bool wantsWater = false;
+    line.read(background.bgName, offset, wantsWater);
+    background.bgOffset = {0, offset.y};
+
+    SceneLoader("scene-" + level_.worldName + "_ingame.dat", level_.backSheet, level_.sceneNodes,
+                {.cameraOffset = background.bgOffset,
+                 .upperParent = level_.frontSheet,
+                 .midParent = level_.midSheet,
+                 .backgroundParent = &background});
+
+    if (!wantsWater || level_.hasWater || level_.worldName != kWaterWorld) return;
+    level_.hasWater = true;
+    level_.water = std::make_unique<Water>(level_);
+    level_.water->CreateWater(level_.sceneNodes, background.bgOffset);
+}
+
+void LevelReader::readWhale() {
+    level_.levelWhale = makeRef<Whale>();
+    Whale* whale = level_.levelWhale;
+    readKeys({
+        {"force", [whale](Line& line) { line.read(whale->force.x, whale->force.y); }},
+        {"movespeed", &whale->movespeed},
+        {"moveone", &whale->moveone},
+        {"movetwo", &whale->movetwo},
+    });
+}
+
+void LevelReader::readPanPoints() {
+    readKeys({{"coord", withPoint([this](Point point) { level_.addPanTarget(point); })}});
+}
+
+void LevelReader::readShape() {
+    auto shape = MorphShape::_initme(level_);
+    auto& margin = shape->renderoffset;
+    const bool complete = readKeys({
+        {"shapename", &shape->shapename},
+        {"position", &shape->position},
+        {"size", &shape->size},
+        {"anchorpoint", &shape->anchorpoint},
+        {"constrain", yesOrNo(shape->constrain)},
+        {"invert", yesOrNo(shape->invert)},
+        {"mirrorshape", yesOrNo(shape->mirrorshape)},
+        {"morph", yesOrNo(shape->morph)},
+        {"morphtime", &shape->morphtime},
+        {"rotation", &shape->rotation},
+        {"rotatesec", &shape->rotatesec},
+        {"rotatemorph", &shape->rotatemorph},
+        {"scalemorph", &shape->scalemorph},
+        {"texture", &shape->texture},
+        {"color", colour(shape->color)},
+        {"shadow", &shape->shadow},
+        {"shadowcolor", colour(shape->shadowcolor)},
+        {"renderoffset",
+         [&](Line& line) { line.read(margin.left, margin.right, margin.bottom, margin.top); }},
+    });
+    if (complete && shape->build()) level_.morphShapes.push_back(std::move(shape));
+}
+
+void LevelReader::readStar() {
+    PointSprite* star = PointSprite::_initWithSpin();
+    const auto addMove = [star](Line& line) {
+        MovePointData move;
+        if (!line.read(move.target)) return;
+        line.read(move.radius, move.arc, move.startAngle);
+        star->movePoints.push_back(move);
+    };
+    const bool complete = readKeys({
+        {"position", &star->startPosition},
+        {"movespeed", &star->movespeed},
+        {"movedirection", &star->movedirection},
+        {"countdown", &star->countdown},
+        {"move", addMove},
+    });
+    if (!complete) return;
+
+    star->setPosition(LSFix(star->startPosition, star));
+    level_.midSheet->addChild(star);
+    level_.pointSprites.push_back(star);
+}
+
+void LevelReader::readWind() {
+    auto wind = WindBox::_initme(level_);
+    const bool complete = readKeys({
+        {"position", &wind->position},
+        {"size", &wind->size},
+        {"rotatesec", &wind->rotatesec},
+        {"rotation", &wind->rotation},
+        {"internalrotation", &wind->internalrotation},
+        {"speedactive", &wind->speedactive},
+        {"speednormal", &wind->speednormal},
+        {"morphtime", &wind->morphtime},
+    });
+    if (!complete) return;
+
+    wind->CreateFixture();
+    wind->UpdateSpeed();
+    level_.windBoxes.push_back(std::move(wind));
+}
+
+void LevelReader::readGravityWell() {
+    auto well = GravityWell::_initme(level_);
+    const bool complete = readKeys({
+        {"position", &well->position},
+        {"radius", &well->radius},
+        {"forceactive", &well->forceactive},
+        {"forcenormal", &well->forcenormal},
+        {"velocitymax", &well->velocitymax},
+        {"velocitymin", &well->velocitymin},
+        {"acceleration", &well->acceleration},
+        {"morphtime", &well->morphtime},
+    });
+    if (complete && well->CreateFixture()) level_.gravityWells.push_back(std::move(well));
+}
+
+void LevelReader::readMonsterPlanet() {
+    auto planet = MonsterPlanet::_initme(level_);
+    const bool complete = readKeys({
+        {"position", &planet->position},
+        {"radius", &planet->radius},
+        {"spitvelocity", &planet->spitvelocity},
+        {"rotationvelocitytarget", &planet->rotationvelocitytarget},
+        {"rotationacceleration", &planet->rotationacceleration},
+    });
+    if (complete && planet->CreateFixture()) level_.monsterPlanets.push_back(std::move(planet));
+}
+
+void LevelReader::readTractorBeam() {
+    auto beam = TractorBeam::_initme(level_);
+    const bool complete = readKeys({
+        {"width", &beam->width},
+        {"point", withPoint([&](Point point) { beam->points.push_back(point); })},
+    });
+    if (complete && beam->CreateFixture()) level_.tractorBeams.push_back(std::move(beam));
+}
+
+void LevelReader::readVolcano() {
+    auto volcano = std::make_unique<Volcano>(level_);
+    const auto addTimers = [&](Line& line) {
+        for (float seconds = 0; line.read(seconds);) volcano->timers.push_back(seconds);
+    };
+    const bool complete = readKeys({
+        {"position", &volcano->position},
+        {"height", &volcano->height},
+        {"rotation", &volcano->rotation},
+        {"elapsed", &volcano->elapsed},
+        {"angularvelocity", &volcano->angularvelocity},
+        {"timer", addTimers},
+    });
+    if (!complete) return;
+
+    volcano->Create();
+    level_.volcanoes.push_back(std::move(volcano));
+}
+
+}  // namespace vemo

@@ -1,0 +1,47 @@
+// What each ButtonAction does, and to which kind of target.
+
+#include "core/CurrentLevel.h"
+#include "core/Navigation.h"
+#include "game/SceneGameLayer.h"
+#include "screens/SceneTutorialLayer.h"
+#include "widgets/ButtonAction.h"
+
+namespace vemo {
+namespace {
+
+void actOn(SceneGameLayer& level, ButtonAction action) {
+    switch (action) {
+        case ActionEditLevel: return level.restartlevel(true);
+        case ActionPause: return level.pause(true);
+        case ActionResume: return level.resume();
+        case ActionNextLevel: return level.nextlevel();
+        case ActionPrevLevel: return level.prevlevel();
+        case ActionRestartLevel: return level.restartlevel();
+        case ActionZoomOut: return level.zoomout();
+        case ActionZoomIn: return level.zoomin();
+        case ActionReturnToTitle: return level.returntotitle();
+        case ActionToggleDebugDraw:
+            QB_SetForceDebugDraw(!QB_GetForceDebugDraw());
+            return level.restartlevel();
+        default: return;
+    }
+}
+
+void actOn(SceneTutorialLayer& tutorial, ButtonAction action) {
+    if (action == ActionReturnToLevel) tutorial.ReturnToLevel();
+}
+
+template <class Target>
+void offerTo(Object* target, ButtonAction action) {
+    if (auto* typed = dynamic_cast<Target*>(target)) actOn(*typed, action);
+}
+
+}  // namespace
+
+void performButtonAction(ButtonAction action, Object* target) {
+    if (action == ActionReturnToWorld) ReturnToWorld();
+    offerTo<SceneGameLayer>(target, action);
+    offerTo<SceneTutorialLayer>(target, action);
+}
+
+}  // namespace vemo
