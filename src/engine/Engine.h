@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// In the data folder.
+inline constexpr char kStoreFileName[] = "store.txt";
+
 struct EngineOptions {
     std::vector<std::filesystem::path> assetFolders;  // searched in order
     std::filesystem::path dataFolder;                 // empty: nothing is saved

@@ -36,7 +36,7 @@ public:
 
 private:
     bool load();
-    bool setAsideDamagedFile();
+    std::error_code setAsideDamagedFile();
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;

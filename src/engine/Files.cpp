@@ -1,0 +1,90 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool staysInside(std::string_view name) {
+    const fs::path path = name;
+    return name.find('\0') == std::string_view::npos && path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return lastError();
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return {};
+}
+
+std::error_code writeAndSync(const fs::path& file, std::string_view contents) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return lastError();
+    std::error_code error = writeAll(descriptor, contents);
+    if (!error && fsync(descriptor) != 0) error = lastError();
+    if (close(descriptor) != 0 && !error) error = lastError();
+    return error;
+}
+
+}  // namespace
+
+void Files::searchFirst(const fs::path& folder) {
+    std::erase(folders_, folder);
+    folders_.insert(folders_.begin(), folder);
+}
+
+std::optional<fs::path> Files::fullPath(std::string_view name) {
+    std::optional<fs::path> path = find(name);
+    if (!path) reportMissing(name);
+    return path;
+}
+
+std::optional<std::string> Files::read(std::string_view name) {
+    const std::optional<fs::path> path = find(name);
+    std::optional<std::string> contents = path ? readFile(*path) : std::nullopt;
+    if (!contents) reportMissing(name);
+    return contents;
+}
+
+std::optional<fs::path> Files::find(std::string_view name) const {
+    if (!staysInside(name)) return std::nullopt;
+    for (const fs::path& folder : folders_) {
+        fs::path path = folder / name;
+        std::error_code ignored;
+        if (fs::is_regular_file(path, ignored)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string contents(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return contents;
+}
+
+std::error_code replaceFile(const fs::path& file, std::string_view contents) {
+    const fs::path temporary = file.string() + ".new";
+    std::error_code error = writeAndSync(temporary, contents);
+    if (!error) fs::rename(temporary, file, error);
+    if (error) unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Gl.h"
+
+namespace engine {
+namespace {
+
+void applyBlend(Blend blend) {
+    if (blend == Blend::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    const GLenum source = blend == Blend::Premultiplied ? GL_ONE
+                          : blend == Blend::Straight    ? GL_SRC_ALPHA
+                                                        : GL_ZERO;
+    glEnable(GL_BLEND);
+    glBlendFunc(source, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool leavesNoTrace(Color color, Blend blend) {
+    if (blend == Blend::Replace) return false;
+    return blend == Blend::Premultiplied ? color == kTransparent : color.a == 0;
+}
+
+// Calls glViewport or glScissor.
+void setBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
+    const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    set(whole(box.x), whole(box.y), whole(std::max(box.width, 0.0f)), whole(std::max(box.height, 0.0f)));
+}
+
+void clear(float alpha) {
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer(bool enabled) : enabled_(enabled) {
+    resetContext();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawQuad(const Rect& area, Texture* texture, const Rect& source, Color color, Blend blend) {
+    if (!enabled_ || !texture || source.width == 0 || source.height == 0) return;
+    const auto [width, height] = texture->size();
+    addQuad(area, {source.x / width, source.y / height, source.width / width, source.height / height},
+            texture, color, blend);
+}
+
+void Renderer::fillRect(const Rect& area, const Pen& pen) {
+    // Skipping the blend is what keeps full-screen backgrounds cheap on a software renderer.
+    const bool covers = pen.color.a == 255 && pen.blend != Blend::Erase;
+    if (enabled_) addQuad(area, {}, nullptr, pen.color, covers ? Blend::Replace : pen.blend);
+}
+
+void Renderer::fillTriangles(std::span<const Point> corners, const Pen& pen) {
+    if (!enabled_) return;
+    use(nullptr, pen.blend);
+    for (const Point corner : corners.first(corners.size() / 3 * 3)) {
+        vertices_.push_back({transform_.apply(corner), {}, pen.color});
+    }
+}
+
+void Renderer::fillTriangles(std::span<const Point> corners, Texture* texture,
+                             std::span<const Point> coordinates) {
+    if (!enabled_ || !texture) return;
+    use(texture, Blend::Premultiplied);
+    const std::size_t count = std::min(corners.size(), coordinates.size()) / 3 * 3;
+    for (std::size_t i = 0; i < count; ++i) {
+        vertices_.push_back({transform_.apply(corners[i]), coordinates[i], kWhite});
+    }
+}
+
+void Renderer::drawLine(Point from, Point to, const Pen& pen) {
+    if (!enabled_ || pen.width <= 0) return;
+    use(nullptr, pen.blend, pen.width);
+    for (const Point end : {from, to}) vertices_.push_back({transform_.apply(end), {}, pen.color});
+}
+
+void Renderer::drawPolygon(std::span<const Point> corners, bool closed, const Pen& pen) {
+    for (std::size_t i = 1; i < corners.size(); ++i) drawLine(corners[i - 1], corners[i], pen);
+    if (closed && corners.size() > 2) drawLine(corners.back(), corners.front(), pen);
+}
+
+void Renderer::drawCircle(Point center, float radius, int segments, const Pen& pen) {
+    if (!enabled_) return;
+    const auto corner = [&](int i) {
+        const float angle = toRadians(360.0f * static_cast<float>(i) / static_cast<float>(segments));
+        return center + Point{std::cos(angle), std::sin(angle)} * radius;
+    };
+    for (int i = 0; i < segments; ++i) drawLine(corner(i), corner(i + 1), pen);
+}
+
+void Renderer::drawPoint(Point point, const Pen& pen) {
+    // Like a line, a point keeps its width in pixels under any transform.
+    const Transform outer = std::exchange(transform_, {.origin = transform_.apply(point)});
+    fillRect({-pen.width / 2, -pen.width / 2, pen.width, pen.width}, pen);
+    transform_ = outer;
+}
+
+void Renderer::withAlphaOnly(const Drawing& drawing) {
+    Output output = output_;
+    output.alphaOnly = true;
+    withOutput(output, drawing);
+}
+
+void Renderer::withClip(const Rect& area, const Drawing& drawing) {
+    Output output = output_;
+    output.clipped = true;
+    output.clip = area;
+    withOutput(output, drawing);
+}
+
+void Renderer::withTarget(Texture* target, const Transform& transform, const Drawing& drawing) {
+    const Transform outer = std::exchange(transform_, transform);
+    withOutput({.target = target}, [this, &drawing] {
+        if (enabled_) clear(0);
+        drawing();
+    });
+    transform_ = outer;
+}
+
+void Renderer::drawFrame(const View& view, const Drawing& drawing) {
+    view_ = view;
+    transform_ = {};
+    drawCalls_ = 0;
+    if (enabled_) {
+        applyOutput();
+        clear(1);
+    }
+    drawing();
+    flush();
+}
+
+Image Renderer::readSurface() {
+    Image image = readPixels(nullptr, view_.surface);
+    image.flipVertically();
+    if (enabled_) {
+        for (Color& pixel : image.pixels) pixel.a = 255;
+    }
+    return image;
+}
+
+Image Renderer::readTarget(Texture* target) {
+    Image image = readPixels(target, target->size());
+    image.flipVertically();
+    return image;
+}
+
+void Renderer::backUp(Texture* target) {
+    // One that has not been drawn into on this context is still what its backup says.
+    if (target->framebuffer_.exists()) target->backup_ = readPixels(target, target->size());
+}
+
+void Renderer::resetContext() {
+    GlName::forgetAll();
+    vertices_.clear();
+    if (!enabled_) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_DITHER);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    // Every primitive has one colour.
+    glShadeModel(GL_FLAT);
+}
+
+void Renderer::use(Texture* texture, Blend blend, float lineWidth) {
+    if (batch_.texture == texture && batch_.blend == blend && batch_.lineWidth == lineWidth) return;
+    flush();
+    batch_ = {texture, blend, lineWidth};
+}
+
+void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color,
+                       Blend blend) {
+    const auto [width, height] = outputSize();
+    if (leavesNoTrace(color, blend) || !transform_.bounds(area).intersects({0, 0, width, height})) return;
+    use(texture, blend);
+
+    // Texture rows run downwards.
+    const Vertex bottomLeft{transform_.apply({area.x, area.y}), {coordinates.x, coordinates.maxY()}, color};
+    const Vertex bottomRight{
+        transform_.apply({area.maxX(), area.y}), {coordinates.maxX(), coordinates.maxY()}, color};
+    const Vertex topLeft{transform_.apply({area.x, area.maxY()}), {coordinates.x, coordinates.y}, color};
+    const Vertex topRight{
+        transform_.apply({area.maxX(), area.maxY()}), {coordinates.maxX(), coordinates.y}, color};
+    vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    if (batch_.texture) {
+        glEnable(GL_TEXTURE_2D);
+        batch_.texture->bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    applyBlend(batch_.blend);
+    const bool lines = batch_.lineWidth > 0;
+    if (lines) glLineWidth(batch_.lineWidth);
+
+    const Vertex& first = vertices_.front();
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
+    glDrawArrays(lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+void Renderer::withOutput(const Output& output, const Drawing& drawing) {
+    const auto switchTo = [this](const Output& next) {
+        flush();
+        output_ = next;
+        if (enabled_) applyOutput();
+    };
+    const Output outer = output_;
+    switchTo(output);
+    drawing();
+    switchTo(outer);
+}
+
+void Renderer::applyOutput() {
+    const Size size = outputSize();
+    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : view_.viewport();
+    if (output_.target) {
+        output_.target->bindAsTarget();
+    } else {
+        framebuffers().bind(GL_FRAMEBUFFER_OES, 0);
+    }
+    if (size.width <= 0 || size.height <= 0) return;  // the surface, before the first frame
+
+    setBox(glViewport, viewport);
+    // Everything lies in one plane, where a perspective would map points to pixels just as this does.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(0, size.width, 0, size.height, -1, 1);
+
+    const GLboolean writeColor = output_.alphaOnly ? GL_FALSE : GL_TRUE;
+    glColorMask(writeColor, writeColor, writeColor, GL_TRUE);
+
+    (output_.clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    const Transform toPixels{
+        {viewport.width / size.width, 0}, {0, viewport.height / size.height}, {viewport.x, viewport.y}};
+    setBox(glScissor, toPixels.bounds(output_.clip));
+}
+
+Size Renderer::outputSize() const {
+    return output_.target ? output_.target->size() : view_.points;
+}
+
+// Bottom row first.
+Image Renderer::readPixels(Texture* target, Size size) {
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!enabled_ || image.pixels.empty()) return image;
+    withOutput({.target = target}, [&image] {
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    });
+    return image;
+}
+
+}  // namespace engine
