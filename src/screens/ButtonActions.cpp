@@ -5,6 +5,7 @@
 #include "game/SceneGameLayer.h"
 #include "screens/SceneTutorialLayer.h"
 #include "widgets/ButtonAction.h"
+#include "worldselect/WorldSelectLayer.h"
 
 namespace vemo {
 namespace {
@@ -31,6 +32,22 @@ void actOn(SceneTutorialLayer& tutorial, ButtonAction action) {
     if (action == ActionReturnToLevel) tutorial.ReturnToLevel();
 }
 
+void actOn(WorldSelectLayer& worldSelect, ButtonAction action) {
+    switch (action) {
+        case ActionShowLevels: return worldSelect.showlevels(false);
+        case ActionHideLevels: return worldSelect.hidelevels();
+        case ActionHideTitle: return worldSelect.HideTitle(false);
+        case ActionShowTitle: return worldSelect.ShowTitle(false);
+        case ActionShowTutorial: return worldSelect.ShowTutorial();
+        case ActionShowSettings: return worldSelect.showsettings();
+        default: return;
+    }
+}
+
+void actOn(const LevelButtonData& box, ButtonAction action) {
+    if (action == ActionStartLevel) WorldSelectLayer::startlevel(box.world, box.level);
+}
+
 template <class Target>
 void offerTo(Object* target, ButtonAction action) {
     if (auto* typed = dynamic_cast<Target*>(target)) actOn(*typed, action);
@@ -42,6 +59,8 @@ void performButtonAction(ButtonAction action, Object* target) {
     if (action == ActionReturnToWorld) ReturnToWorld();
     offerTo<SceneGameLayer>(target, action);
     offerTo<SceneTutorialLayer>(target, action);
+    offerTo<WorldSelectLayer>(target, action);
+    offerTo<LevelButtonData>(target, action);
 }
 
 }  // namespace vemo

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "game/SceneGame.h"
+#include "screens/LoadingScene.h"
 
 namespace vemo {
 namespace {
@@ -33,6 +34,13 @@ void startLevel(const std::string& world, int level, bool edit, bool skipPan) {
     director().replaceScene(scene, kScreenFade);
 }
 
+void showLoadingScreen(const std::string& world, int level) {
+    QB_StopBGMusic();
+    LoadingScene* scene = LoadingScene::node();
+    scene->getLayer()->setload(world, level);
+    director().replaceScene(scene, kScreenFade);
+}
+
 }  // namespace
 
 bool DoesLevelExist(const std::string& world, int level) {
@@ -47,8 +55,11 @@ void LoadLevel(const std::string& world, int level, bool direct, bool edit, bool
         return;
     }
     QB_SetCurrentLevel(level);
-    if (!direct) QB_StopBGMusic();
-    startLevel(world, level, edit, skipPan);
+    if (direct) {
+        startLevel(world, level, edit, skipPan);
+    } else {
+        showLoadingScreen(world, level);
+    }
 }
 
 }  // namespace vemo

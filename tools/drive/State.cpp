@@ -12,6 +12,11 @@
 #include "engine/Renderer.h"
 #include "game/SceneGame.h"
 #include "host/HostError.h"
+#include "screens/LoadingScene.h"
+#include "screens/SceneIntro.h"
+#include "screens/SceneSettings.h"
+#include "screens/SceneTutorial.h"
+#include "worldselect/WorldSelect.h"
 
 namespace vemo {
 
@@ -23,8 +28,24 @@ Screen* sceneAs() {
 }
 
 Value sceneName() {
+    if (sceneAs<SceneIntro>()) return "intro";
+    if (sceneAs<WorldSelect>()) return "worldselect";
+    if (sceneAs<LoadingScene>()) return "loading";
+    if (sceneAs<SceneTutorial>()) return "tutorial";
+    if (sceneAs<SceneSettings>()) return "settings";
     if (sceneAs<SceneGame>()) return "level";
     return {};
+}
+
+// Absent outside the world select.
+Value viewName() {
+    const WorldSelect* scene = sceneAs<WorldSelect>();
+    if (!scene) return {};
+    switch (scene->getLayer()->view) {
+        case WorldSelectLayer::View::Worlds: return "world";
+        case WorldSelectLayer::View::Levels: return "levels";
+        default: return "title";
+    }
 }
 
 // The track's name, as the game asks for it.
@@ -62,6 +83,7 @@ constexpr Field kFields[] = {
     {"exited", [](auto& host) -> Value { return host.hasExited(); }},
     {"drawCalls", [](auto&) -> Value { return renderer().drawCalls(); }},
     {"missing", [](auto&) { return missingAssets(); }},
+    {"view", [](auto&) { return viewName(); }},
     {"edit", levelField<&SceneGameLayer::editMode>},
     {"started", levelField<&SceneGameLayer::started>},
     {"paused", levelField<&SceneGameLayer::paused>},

@@ -1,0 +1,56 @@
+#include "screens/SceneIntroLayer.h"
+
+#include "core/Assets.h"
+#include "core/Sound.h"
+#include "core/TumbleVemo.h"
+#include "engine/Actions.h"
+#include "screens/MakerLogo.h"
+#include "screens/MenuNavigation.h"
+
+namespace vemo {
+namespace {
+
+// Seconds.
+constexpr float kMusicFade = 0.25f;
+constexpr float kLogoFade = 1.5f;
+constexpr float kIntroLength = 3;
+
+}  // namespace
+
+SceneIntroLayer* SceneIntroLayer::node() {
+    return makeNode<SceneIntroLayer>();
+}
+
+bool SceneIntroLayer::init() {
+    setKeypadEnabled(true);
+    QB_PlayBGMusic("music-intro", 1, kMusicFade, kMusicFade, 0);
+    addLogo();
+    runAction(sequence(delay(kIntroLength), call(this, &SceneIntroLayer::load)));
+    return true;
+}
+
+void SceneIntroLayer::addLogo() {
+    SpriteBatch* batch = makeMakerLogoBatch();
+    addChild(batch, 1);
+    const MakerLogo logo = makeMakerLogo();
+    for (Sprite* sprite : logo.sprites()) {
+        sprite->setOpacity(0);
+        sprite->runAction(sequence(delay(sprite == logo.presents ? 1.5f : 0.5f), fadeIn(kLogoFade)));
+        batch->addChild(sprite);
+    }
+}
+
+void SceneIntroLayer::load() {
+    preload_assets();
+    ShowTitleScreen(kFadeToTitle);
+}
+
+void SceneIntroLayer::preload_assets() {
+    QB_PreLoadAssets();
+}
+
+void SceneIntroLayer::keyBackClicked() {
+    TumbleVemo::SharedVemo()->Exit();
+}
+
+}  // namespace vemo

@@ -1,0 +1,33 @@
+#include "worldselect/WorldSelect.h"
+
+#include "core/Assets.h"
+#include "core/Layout.h"
+#include "worldselect/HudParts.h"
+
+namespace vemo {
+
+WorldSelect* WorldSelect::node() {
+    return makeNode<WorldSelect>();
+}
+
+bool WorldSelect::init() {
+    QB_addSpriteFramesWithFile(kHudSheet, false);
+
+    hudLayer = makeNode<Layer>();
+    hudLayer->setAnchor({0, 0});
+    hudLayer->setScale(GetOptimalScale());
+    addChild(hudLayer, 10);
+
+    mainLayer = WorldSelectLayer::node();
+    addChild(mainLayer);
+    mainLayer->loadworlds();
+    if (mainLayer->worlds.empty()) return false;
+
+    mainLayer->selectworld(0);
+    hudLayer->addChild(mainLayer->hudRoot);
+    mainLayer->ShowTitle(true);
+    mainLayer->update(kFrameTime);
+    return true;
+}
+
+}  // namespace vemo
