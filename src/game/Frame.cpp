@@ -29,6 +29,7 @@ void SceneGameLayer::update(float dt) {
 
     updateStuffAfter(dt);
     if (started && !won) playTime += dt;
+    if (tallyRunning) updateTally(dt);
 }
 
 void SceneGameLayer::updateStuffPre(float dt) {

@@ -2,9 +2,9 @@
 
 #include "core/Assets.h"
 #include "core/CurrentLevel.h"
-#include "core/Drawing.h"
 #include "core/Navigation.h"
 #include "core/StoreKeys.h"
+#include "game/Furniture.h"
 #include "game/LevelObjects.h"
 #include "game/PhysicsDebugDraw.h"
 #include "game/SceneGameLayer.h"
@@ -21,12 +21,8 @@ constexpr int kFirstBubbleLevel = 1;
 constexpr int kFirstWhaleLevel = 15;
 constexpr Color kTapHintColor{42, 40, 89};
 
-Ref<Animation> addLoop(Node* sheet, int z, const std::vector<std::string>& frames) {
-    Ref<Animation> animation = Animation::_initme(frames, kClipFrameTime, {.loop = true});
-    animation->setSmooth(false);
-    animation->setScale(kArtScale);
-    sheet->addChild(animation, z);
-    return animation;
+Animation* addLoop(Node* sheet, int z, const std::vector<std::string>& frames) {
+    return addAnimation(sheet, frames, kClipFrameTime, {.loop = true}, z);
 }
 
 void recordStart(const std::string& world, int level) {
@@ -47,7 +43,6 @@ void SceneGameLayer::setEditMode(bool edit, bool forceDebugDraw) {
 
 void SceneGameLayer::startlevel(const std::string& world, int level, bool skipPan) {
     createWorldSheets(world);
-    createHudSheets();
     createPhysicsWorld();
     if (!editMode) cameraFollower = std::make_unique<CameraFollower>(physicsWorld.get(), this);
 
@@ -57,6 +52,7 @@ void SceneGameLayer::startlevel(const std::string& world, int level, bool skipPa
     if (!volcanoes.empty()) createDebrisPools();
     createBallSprites();
     createHole();
+    createHud();
 
     addBounds();
     addPoints();
@@ -73,8 +69,7 @@ void SceneGameLayer::startlevel(const std::string& world, int level, bool skipPa
     recordStart(world, level);
     const bool tutorialOpen = openFirstTimeTutorial();
     if (!editMode) aimCamera(skipPan);
-    if (isPanAhead() && !tutorialOpen)
-        runAction(sequence(delay(kPanDelay), call(this, &SceneGameLayer::StartPan)));
+    if (isPanAhead() && !tutorialOpen) after(kPanDelay, &SceneGameLayer::StartPan);
 
     // One frame puts everything in its place for the fade-in.
     FocusCamera();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ public:
     void nextlevel();
     void prevlevel();
     void returntotitle();
+
+    // game/Win.cpp
+
+    // A point is lost for every six hundredths of a second begun.
+    static int GetTimeBonus(float seconds);
 
     // The scene's other layers.
     SceneGameLayerBG* bgLayer = nullptr;
@@ -225,11 +231,42 @@ private:
     bool claimNavigation();
 
     // game/Hud.cpp
-    void createHudSheets();
+    struct MenuButton;
+    void createHud();
+    void createLevelLabels();
+    void createPlayHud();
     void addStarIcon();
+    void createPauseMenu();
+    void createSuccessScreen();
+    void addMenu(Node* sheet, std::span<const MenuButton> rows, int group, bool centred);
+    void createEditorButtons();
+    ButtonControl* addButton(Sprite* sprite, ButtonAction action, ButtonOptions options = {});
 
     // game/Win.cpp
+    struct ResultRow {
+        Label* caption = nullptr;
+        Label* value = nullptr;
+    };
+    void after(float seconds, void (SceneGameLayer::*step)());
     void win();
+    void saveresults();
+    ResultRow addResultRow(float height, const std::string& caption, int value);
+    void win_addstars();
+    void win_addstar();
+    void win_showtimebonus();
+    void updateTally(float dt);
+    void win_counttimebonus(float dt);
+    void win_showfinaltimebonus();
+    void win_showtotalscore();
+    void win_shownewrecord();
+    void win_unlock();
+    void HideUnlock();
+
+    // game/Celebration.cpp
+    void win_pregenerateconfetti();
+    void win_showconfetti();
+    void win_fireworks();
+    void win_addfireworks();
 
     std::unique_ptr<b2Draw> debugRenderer;
 
@@ -246,7 +283,22 @@ private:
     std::vector<Sprite*> debrisPieces;
     std::vector<Sprite*> debrisShadows;
 
+    // The editor has only the first.
     SpriteBatch* hudSheet = nullptr;
+    SpriteBatch* pauseSheet = nullptr;
+    SpriteBatch* successSheet = nullptr;
+    Sprite* restartButtonSprite = nullptr;
+    Sprite* successPanel = nullptr;
+    std::vector<Animation*> confettiPieces;
+
+    // How far the success screen has come.
+    ResultRow scoreRow;
+    int starsShown = 0;
+    bool tallyRunning = false;
+    float tallyTime = 0;  // seconds of the play time counted so far
+    bool newRecord = false;
+    bool unlockReached = false;  // the run's stars have opened a world
+    FadeLayer* unlockPanel = nullptr;
 };
 
 }  // namespace vemo
