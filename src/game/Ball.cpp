@@ -7,6 +7,7 @@
 #include "core/TumbleVemo.h"
 #include "game/LevelObjects.h"
 #include "game/SceneGameLayer.h"
+#include "objects/Canvas.h"
 
 namespace vemo {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr float kDrawnRadius = 27;
 constexpr float kShrinksFrom = 60;  // from the hole's centre
 constexpr float kGoneAt = 4;
-constexpr float kBobHeight = 8;
-constexpr float kSlowestBob = 8;  // a second, at the turning points
 constexpr Point kHintBesideBubble{-144, 40};
 constexpr Point kHintBesideWhale{-128, 20};
 
@@ -33,15 +32,10 @@ void fillConvex(std::span<const Point> corners, const Pen& pen) {
 }  // namespace
 
 void SceneGameLayer::createBallSprites() {
-    ballCanvas = makeNode<RenderTexture>(BallOutline::kCanvasSide, BallOutline::kCanvasSide);
-    ballCanvas->setVisible(false);
-    addChild(ballCanvas);
+    ballCanvas = makeRenderTexture({BallOutline::kCanvasSide, BallOutline::kCanvasSide});
 
     const auto addPicture = [this] {
-        Sprite* sprite = Sprite::withTexture(ballCanvas->texture());
-        sprite->setFlipY(true);
-        sprite->setSmooth(false);
-        sprite->setScale(kArtScale);
+        Sprite* sprite = makeCanvasSprite(ballCanvas->texture());
         addChild(sprite, kBallZ);
         return sprite;
     };
@@ -94,16 +88,8 @@ void SceneGameLayer::paintBall(std::vector<Point>& mask) {
 }
 
 void SceneGameLayer::WobbleBall(float dt) {
-    const float before = bubbleBob;
-    const float speed = kSlowestBob * std::sqrt(std::pow(10.0f, 1 - std::abs(bubbleBob) / kBobHeight));
-    bubbleBob += dt * speed * bubbleBobDirection;
-    if (std::abs(bubbleBob) > kBobHeight) {
-        bubbleBob = std::copysign(kBobHeight, bubbleBob);
-        bubbleBobDirection = bubbleBob > 0 ? -1 : 1;
-    }
-
     b2Body* ball = ballBody();
-    ball->SetTransform(ball->GetPosition() + b2Vec2{0, toMetres(bubbleBob - before)}, ball->GetAngle());
+    ball->SetTransform(ball->GetPosition() + b2Vec2{0, toMetres(bubbleBob.advance(dt))}, ball->GetAngle());
 }
 
 void SceneGameLayer::startgame() {

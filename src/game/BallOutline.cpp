@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "objects/Canvas.h"
+
 namespace vemo {
 namespace {
 
@@ -14,19 +16,12 @@ constexpr float kMostAlong = 0.2f;
 constexpr float kMostAcross = 0.1f;
 constexpr float kImpactWobbleDecay = 0.4f;
 
-// Corners snap to this fraction of a pixel, so that a trembling velocity causes no redraw.
-constexpr float kStepsInAPixel = 20;
-
 float strengthOf(b2Vec2 velocity, float fullAbove) {
     return std::clamp((velocity.Length() - kGentleSpeed) / fullAbove, 0.0f, 1.0f);
 }
 
 float directionOf(b2Vec2 v) {
     return toDegrees(std::atan2(v.y, v.x));
-}
-
-float snapped(float pixels) {
-    return std::floor(pixels * kStepsInAPixel + 0.5f) / kStepsInAPixel;
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ Point BallOutline::cornerAt(float degrees, const Params& params) {
     p = rotatePoint(Point{p.x * impact.across, p.y * impact.along}, 90 - impact.angle);
 
     constexpr float kMiddle = kCanvasSide / 2.0f;
-    return {snapped(p.x + kMiddle), snapped(p.y + kMiddle)};
+    return snappedCorner(p + Point{kMiddle, kMiddle});
 }
 
 }  // namespace vemo

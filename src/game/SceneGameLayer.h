@@ -10,6 +10,7 @@
 #include "game/CameraFollower.h"
 #include "game/SceneGameLayerBG.h"
 #include "level/BlackHole.h"
+#include "objects/Bob.h"
 #include "objects/LevelLayer.h"
 #include "widgets/Animation.h"
 #include "widgets/ButtonControl.h"
@@ -274,10 +275,9 @@ private:
     Ref<Animation> holeBase;
     Ref<Animation> holeFlag;
 
-    RenderTexture* ballCanvas = nullptr;
+    Ref<RenderTexture> ballCanvas;
     BallOutline ballOutline;
-    float bubbleBob = 0;  // design points above the start
-    float bubbleBobDirection = 1;
+    Bob bubbleBob;
 
     // Made ahead in levels with volcanoes, so that the explosion does not stutter.
     std::vector<Sprite*> debrisPieces;

@@ -22,4 +22,10 @@ inline Sprite* makeCanvasSprite(Texture* picture) {
     return sprite;
 }
 
+// To a twentieth of a pixel, so that a trembling corner causes no redraw.
+inline Point snappedCorner(Point pixel) {
+    const auto snapped = [](float value) { return std::floor(value * 20 + 0.5f) / 20; };
+    return {snapped(pixel.x), snapped(pixel.y)};
+}
+
 }  // namespace vemo

@@ -35,11 +35,6 @@ std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(std::ceil(std::clamp(fraction, 0.0f, 1.0f) * 255));
 }
 
-// To a twentieth of a pixel, so that a trembling corner causes no redraw.
-float snapped(float pixels) {
-    return std::floor(pixels * 20 + 0.5f) / 20;
-}
-
 // Corners that only one outline has stay where they are.
 void fillUp(MorphShape::Outline& outline, const MorphShape::Outline& other) {
     for (std::size_t i = outline.size(); i < other.size(); ++i) outline.push_back(other[i]);
@@ -299,8 +294,7 @@ void MorphShape::showCacheFrame() {
 Point MorphShape::canvasPoint(std::size_t index) const {
     if (useCache_ || vertexJoints.empty()) return canvasOrigin_ + toPoints(currentOutline[index]) / kArtScale;
     const Point corner = toPoints(vertexJoints[index]->GetBodyB()->GetPosition());
-    const Point pixel = canvasOrigin_ + (corner - position) / kArtScale;
-    return {snapped(pixel.x), snapped(pixel.y)};
+    return snappedCorner(canvasOrigin_ + (corner - position) / kArtScale);
 }
 
 // Returns whether the picture has to be drawn anew.

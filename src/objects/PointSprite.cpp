@@ -14,9 +14,6 @@ constexpr float kRadius = 26;
 constexpr float kEditorRadius = 32;
 constexpr Material kSensor{.sensor = true, .category = kCategoryBallSensor};
 
-constexpr float kBobHeight = 8;
-constexpr float kSlowestBob = 8;  // design points per second
-
 constexpr float kSpinFrameTime = 0.07f;
 constexpr float kCollectFrameTime = 0.08f;
 constexpr float kCollectDelay = 0.05f;
@@ -104,13 +101,13 @@ void PointSprite::UpdateSpritePos() {
 
 void PointSprite::_movepoint(float dt) {
     if (movespeed <= 0 || movePoints.empty()) {
-        moveBodyTo(fixture->GetBody()->GetPosition() + b2Vec2{0, toMetres(bob(dt))});
+        moveBodyTo(fixture->GetBody()->GetPosition() + b2Vec2{0, toMetres(bob_.advance(dt))});
         return;
     }
     // Legs may take no time at all, so a frame goes round the path once at most.
     for (std::size_t legs = 0; legs <= movePoints.size(); ++legs) {
         const std::size_t leg = pointIndex_;
-        bob(dt);
+        bob_.advance(dt);
         dt = followLeg(dt);
         if (dt <= 0) return;
         if (pointIndex_ == leg) {
@@ -118,18 +115,6 @@ void PointSprite::_movepoint(float dt) {
             return;
         }
     }
-}
-
-// Returns the rise in design points.
-float PointSprite::bob(float dt) {
-    const float before = bobOffset_;
-    const float speed = kSlowestBob * std::sqrt(std::pow(10.0f, 1 - std::abs(bobOffset_) / kBobHeight));
-    bobOffset_ += dt * speed * bobDirection_;
-    if (std::abs(bobOffset_) > kBobHeight) {
-        bobOffset_ = std::copysign(kBobHeight, bobOffset_);
-        bobDirection_ = -bobOffset_ / kBobHeight;
-    }
-    return bobOffset_ - before;
 }
 
 // Returns the time that is left over when the leg ends.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "objects/Bob.h"
 #include "objects/CountdownBar.h"
 #include "objects/LevelLayer.h"
 
@@ -52,7 +53,6 @@ private:
     void _collected() { setVisible(false); }
     void play(Action* action);
 
-    float bob(float dt);
     float followLeg(float dt);
     Point turnArc(const MovePointData& leg, float distance);
     void chooseNextLeg();
@@ -66,8 +66,7 @@ private:
     std::optional<CountdownBar> bar_;
     float elapsed_ = 0;
 
-    float bobOffset_ = 0;  // design points
-    float bobDirection_ = 1;
+    Bob bob_;
 
     std::size_t pointIndex_ = 0;
     int directionState_ = 0;
