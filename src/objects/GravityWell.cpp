@@ -122,7 +122,6 @@ void GravityWell::visit(float dt) {
     if (activity == 0) return;
     animClock_ = std::fmod(animClock_, look_->loopTime());
     activeRingSprite_->setTexture(look_->activeFrame(animClock_));
-    activeRingSprite_->setBlend(Blend::Premultiplied);
     animClock_ += dt;
 }
 
