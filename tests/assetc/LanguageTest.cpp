@@ -94,6 +94,17 @@ TEST_F(DrawingLanguage, AFaultNamesItsFileAndLine) {
     }
 }
 
+TEST_F(DrawingLanguage, BorrowedFramesCanBeDrawnWithButStayOutOfTheSheet) {
+    add("palettes/inorbit.art", "let sky = #ff00ff");
+    add("sheets/worlds/sky.art", "frame \"sky\" 1 1\nfill sky\nend");
+    const std::vector<Frame> frames =
+        draw("borrow \"sheets/worlds/sky\" \"inorbit\"\nexport \"dusk\" multiply(frame(\"sky\"), #00ffff)");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(spelled(frames[0].picture), "b");
+
+    EXPECT_THAT(errorOf([&] { draw("borrow \"test\""); }), HasSubstr("nested too deeply"));
+}
+
 TEST_F(DrawingLanguage, OneSourceGivesEachPlayableWorldItsOwnFrame) {
     add("palettes/inorbit.art", "let world = \"inorbit\"\nlet sky = b");
     add("palettes/upthehills.art", "let world = \"upthehills\"\nlet sky = g");

@@ -37,10 +37,7 @@ std::vector<Frame> Content::drawSource(const std::filesystem::path& source, cons
 
 void Content::draw(const std::filesystem::path& source, const std::string& world,
                    std::vector<Frame>& frames) const {
-    Interpreter interpreter(root_, frames);
-    interpreter.runShared("palettes", "interface");
-    if (!world.empty()) interpreter.runShared("palettes", world);
-    interpreter.runFile(source);
+    Interpreter(root_, frames).runSource(source, world);
 }
 
 void Content::drawFolder(const std::filesystem::path& folder, const std::string& world,

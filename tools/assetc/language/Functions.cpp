@@ -58,6 +58,14 @@ Value fadeColours(Args a) {
     return changeColours(a[0], [&](Colour colour) { return faded(colour, a.number(1)); });
 }
 
+Value multiplyColours(Args a) {
+    const Colour by = a[1].colour();
+    const auto times = [](int one, int other) { return static_cast<std::uint8_t>(one * other / 255); };
+    return changeColours(a[0], [&](Colour c) {
+        return Colour{times(c.r, by.r), times(c.g, by.g), times(c.b, by.b), c.a};
+    });
+}
+
 Value scalePicture(Args a) {
     const auto scaled = [](int size, double factor) { return Value(size * factor + 0.5).whole(); };
     return resized(a.picture(), scaled(a.picture().width(), a.number(1)),
@@ -107,6 +115,7 @@ const std::unordered_map<std::string, Function> kFunctions = {
     {"pad", {2, 2, zeroPadded}},
     {"mix", {3, 3, mixColours}},
     {"alpha", {2, 2, fadeColours}},
+    {"multiply", {2, 2, multiplyColours}},
     {"get", {2, 2, canvasPixel}},
 
     {"frame", {1, 1, [](Args a) -> Value { return a.interpreter.frame(a[0].text()); }}},

@@ -1,6 +1,7 @@
 #include "assetc/language/Interpreter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assetc/SourceError.h"
 #include "assetc/language/Commands.h"
@@ -34,6 +35,18 @@ private:
 Interpreter::Interpreter(std::filesystem::path content, std::vector<Frame>& frames)
     : content_(std::move(content)), frames_(frames), scopes_(1) {
     define("clear", kClear);
+}
+
+void Interpreter::runSource(const std::filesystem::path& file, const std::string& world) {
+    runShared("palettes", "interface");
+    if (!world.empty()) runShared("palettes", world);
+    runFile(file);
+}
+
+void Interpreter::borrow(const std::string& source, const std::string& world) {
+    Interpreter lender(content_, borrowed_);
+    lender.depth_ = depth_;
+    lender.runSource(content_ / (source + ".art"), world);
 }
 
 void Interpreter::runFile(const std::filesystem::path& file) {
@@ -158,9 +171,11 @@ void Interpreter::addFrame(Frame frame) {
 }
 
 const Picture& Interpreter::frame(const std::string& name) const {
-    const auto found = std::ranges::find(frames_, name, &Frame::name);
-    if (found == frames_.end()) throw Fault("there is no frame \"" + name + "\" yet");
-    return found->picture;
+    for (const auto* frames : {&std::as_const(frames_), &borrowed_}) {
+        const auto found = std::ranges::find(*frames, name, &Frame::name);
+        if (found != frames->end()) return found->picture;
+    }
+    throw Fault("there is no frame \"" + name + "\" yet");
 }
 
 const Font& Interpreter::font(const std::string& style) {

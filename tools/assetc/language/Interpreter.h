@@ -26,6 +26,10 @@ public:
     /// Frames are appended to `frames`, which the sources of one sheet share.
     Interpreter(std::filesystem::path content, std::vector<Frame>& frames);
 
+    /// Runs a source from its start, with the palettes that it can count on. `world` may be empty.
+    void runSource(const std::filesystem::path& file, const std::string& world);
+    /// Runs the source of another sheet or image, only so that `frame` finds what it draws.
+    void borrow(const std::string& source, const std::string& world);
     void runFile(const std::filesystem::path& file);
     /// Runs a source that is named by its folder in the content and its name without extension.
     void runShared(const std::string& folder, const std::string& name);
@@ -59,6 +63,7 @@ private:
 
     std::filesystem::path content_;
     std::vector<Frame>& frames_;
+    std::vector<Frame> borrowed_;
     std::map<std::filesystem::path, Block> sources_;
     std::deque<std::unordered_map<std::string, Value>> scopes_;
     std::unordered_map<std::string, const Statement*> procedures_;

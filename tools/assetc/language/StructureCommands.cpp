@@ -107,6 +107,10 @@ void grid(const Call& call) {
     call.stamp(picture, call.whole(0), call.whole(1));
 }
 
+void borrow(const Call& call) {
+    call.interpreter.borrow(call[0].text(), call.count() > 1 ? call[1].text() : "");
+}
+
 void defineRoutine(const Call& call) {
     call.interpreter.defineRoutine(call.statement);
 }
@@ -125,6 +129,7 @@ constexpr Command kCommands[] = {
     {"set", "VALUE", "", [](const Call& call) { call.interpreter.assign(declaredName(call), call[0]); }},
     {"use", "NAME", "", [](const Call& call) { call.interpreter.runShared("kit", call[0].text()); }},
     {"palette", "NAME", "", [](const Call& call) { call.interpreter.runShared("palettes", call[0].text()); }},
+    {"borrow", "SOURCE [WORLD]", "", borrow},
     {"ramp", "COLOUR ...", "", ramp},
     {"key", "", "keys", key},
     {"grid", "[X] [Y]", "keys brush centre", grid},
