@@ -1,0 +1,219 @@
+#include "engine/Director.h"
+#include "engine/Pictures.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "support/TestEngine.h"
+
+namespace vemo {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Drawing : public testing::Test {
+protected:
+    // Red and green on top, blue and white below.
+    static Sprite* quarters() {
+        Image image(2, 2);
+        image.pixels = {kRed, kGreen, kBlue, kWhite};
+        Sprite* sprite = Sprite::withTexture(make<Texture>(image));
+        sprite->setSmooth(false);
+        sprite->setScale(8);
+        sprite->setPosition({32, 32});
+        return sprite;
+    }
+
+    static ColorLayer* square(Color color, Point corner, float side) {
+        auto* layer = make<ColorLayer>(color, Size{side, side});
+        layer->setPosition(corner);
+        return layer;
+    }
+
+    // 16 pixels a side, with a red lower left quarter, shown in the window's lower left corner.
+    void showCanvas() {
+        auto* canvas = engine.add(make<RenderTexture>(16, 16));
+        canvas->sprite()->setAnchor({0, 0});
+        canvas->sprite()->setFlipY(true);
+        canvas->redraw([] { renderer().fillRect({0, 0, 8, 8}, {kRed}); });
+    }
+
+    void shoot() {
+        engine.frames();
+        shot = engine.screenshot();
+    }
+
+    // y upwards.
+    Color at(int x, int y) const { return shot.at(x, shot.height - 1 - y); }
+    std::array<Color, 4> aroundCenter() const { return {at(28, 36), at(36, 36), at(28, 28), at(36, 28)}; }
+
+    TestEngine engine{{.size = {64, 64}, .drawing = true}};
+    Image shot;
+};
+
+TEST_F(Drawing, SpritesTurnClockwiseAndFlipInPlace) {
+    const struct {
+        float rotation;
+        bool flipX, flipY;
+        std::array<Color, 4> expected;
+    } cases[] = {
+        {0, false, false, {kRed, kGreen, kBlue, kWhite}},
+        {90, false, false, {kBlue, kRed, kWhite, kGreen}},
+        {0, true, false, {kGreen, kRed, kWhite, kBlue}},
+        {0, false, true, {kBlue, kWhite, kRed, kGreen}},
+    };
+    Sprite* sprite = engine.add(quarters());
+    for (const auto& [rotation, flipX, flipY, expected] : cases) {
+        sprite->setRotation(rotation);
+        sprite->setFlipX(flipX);
+        sprite->setFlipY(flipY);
+        shoot();
+        EXPECT_EQ(aroundCenter(), expected);
+        EXPECT_EQ(at(23, 32), kBlack);
+    }
+}
+
+TEST_F(Drawing, CameraShiftsContentBeforeTheScale) {
+    auto* layer = engine.add(make<Layer>());
+    layer->setAnchor({0, 0});
+    layer->setPosition({4, 2});
+    layer->setScale(2);
+    layer->setCamera({100, 50});
+    layer->addChild(square(kRed, {110, 55}, 1));
+    shoot();
+    EXPECT_EQ(at(24, 12), kRed);
+    EXPECT_EQ(at(25, 13), kRed);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kRed), 4);
+}
+
+TEST_F(Drawing, ChildrenDrawByZThenInOrderAndNegativeOnesBehindTheirParent) {
+    Node* parent = engine.add(square(kWhite, {0, 0}, 30));
+    Node* red = square(kRed, {0, 0}, 20);
+    parent->addChild(red, 1);
+    parent->addChild(square(kGreen, {0, 0}, 10), 1);
+    parent->addChild(square(kBlue, {0, 0}, 40), -1);
+    shoot();
+    EXPECT_EQ((std::array{at(5, 5), at(15, 15), at(25, 25), at(35, 35)}),
+              (std::array{kGreen, kRed, kWhite, kBlue}));
+
+    parent->reorderChild(red, 1);
+    shoot();
+    EXPECT_EQ(at(5, 5), kRed);
+
+    parent->setVisible(false);
+    shoot();
+    EXPECT_EQ(at(5, 5), kBlack);
+}
+
+TEST_F(Drawing, HalfTransparentPngBlendsOnceAndOpacityIsNotInherited) {
+    engine.writeAsset("veil.png", Image(64, 64, kRed.withAlpha(128)));
+    Node* background = engine.add(make<ColorLayer>(kBlue));
+    Sprite* veil = engine.add(Sprite::withFile("veil.png"));
+    veil->setAnchor({0, 0});
+    veil->addChild(square(kGreen, {0, 0}, 8));
+    shoot();
+    EXPECT_THAT(at(32, 32), IsColorNear(Color{128, 0, 127}, 2));
+
+    veil->setOpacity(128);
+    background->setOpacity(128);
+    shoot();
+    EXPECT_THAT(at(32, 32), IsColorNear(Color{64, 0, 96}, 2));
+    EXPECT_EQ(at(4, 4), kGreen);
+}
+
+TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
+    struct Painter : Node {
+        void draw() override {
+            renderer().fillRect({0, 0, 4, 4}, {kGreen});
+            canvas->redraw([] { renderer().fillRect({0, 0, 2, 2}, {kRed}); });
+            window->capture([] {
+                renderer().fillRect({0, 0, 4, 4}, {kRed});
+                renderer().withAlphaOnly([] { renderer().fillRect({0, 0, 2, 4}, {kWhite, Blend::Erase}); });
+            });
+            renderer().withClip({44, 0, 2, 64}, [] { renderer().fillRect({4, 0, 4, 4}, {kBlue}); });
+        }
+        Ref<RenderTexture> canvas = make<RenderTexture>(4, 4);
+        Ref<RenderTexture> window = make<RenderTexture>(64, 64);
+    };
+    auto* painter = engine.add(make<Painter>());
+    painter->setPosition({40, 40});
+    shoot();
+    EXPECT_EQ((std::array{at(41, 41), at(45, 41), at(47, 41)}), (std::array{kGreen, kBlue, kBlack}));
+
+    const Image canvas = painter->canvas->read();
+    EXPECT_EQ(canvas.at(0, 3), kRed);
+    EXPECT_EQ(std::ranges::count(canvas.pixels, kTransparent), 12);
+
+    const Image window = painter->window->read();
+    EXPECT_EQ(window.at(43, 22), kRed);
+    EXPECT_EQ(window.at(40, 22), kRed.withAlpha(0));
+}
+
+TEST_F(Drawing, TexturesTheirParametersAndCanvasesSurviveALostContext) {
+    Sprite* tiled = engine.add(quarters());
+    tiled->texture()->setRepeat(true);
+    tiled->setTextureRect({0, 0, 4, 4});
+    showCanvas();
+    shoot();
+    const Image before = shot;
+    ASSERT_EQ(at(4, 4), kRed);
+    ASSERT_EQ(aroundCenter(), (std::array{kWhite, kBlue, kGreen, kRed}));
+
+    // Twice without a frame between, so that the second backup is taken from a context that never saw them.
+    for (int loss = 0; loss < 2; ++loss) {
+        RenderTexture::backUpAll();
+        engine.loseContext();
+    }
+    shoot();
+    EXPECT_EQ(shot.pixels, before.pixels);
+}
+
+TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
+    Texture* sheet = quarters()->texture();
+    for (int i = 0; i < 2000; ++i) {
+        Sprite* sprite = engine.add(Sprite::withTexture(sheet), i % 7);
+        sprite->setPosition({static_cast<float>(i % 64), static_cast<float>(i / 32)});
+        sprite->setRotation(static_cast<float>(i));
+    }
+    shoot();
+    EXPECT_EQ(renderer().drawCalls(), 1);
+}
+
+TEST_F(Drawing, ViewIsCentredBetweenBarsAndTouchesFollowIt) {
+    director().setView({.surface = {64, 64}, .points = {32, 16}});
+    engine.add(make<ColorLayer>(kRed));
+    shoot();
+    EXPECT_EQ((std::array{at(0, 15), at(0, 16), at(63, 47), at(63, 48)}),
+              (std::array{kBlack, kRed, kRed, kBlack}));
+    EXPECT_EQ(director().view().toPoints({64, 16}), (Point{32, 0}));
+}
+
+TEST_F(Drawing, FadeDarkensTheOldSceneAndThenRevealsTheNew) {
+    engine.add(make<ColorLayer>(kRed));
+    auto* next = make<Scene>();
+    next->addChild(make<ColorLayer>(kGreen));
+    director().replaceScene(next, 1);
+    for (const Color expected : {Color{128, 0, 0}, kBlack, Color{0, 128, 0}, kGreen}) {
+        engine.frames(14);
+        shoot();
+        EXPECT_THAT(at(8, 8), IsColorNear(expected, 10));
+    }
+}
+
+TEST_F(Drawing, LabelLaysOutLinesByItsAlignment) {
+    engine.writeAsset("page.png", Image(2, 2, kWhite));
+    engine.writeAsset("dots.fnt",
+                      "common lineHeight=4\npage id=0 file=\"page.png\"\nchars count=1\n"
+                      "char id=97 x=0 y=0 width=2 height=2 xoffset=0 yoffset=1 xadvance=4\n");
+    auto* label = engine.add(make<Label>("aaa\na", "dots.fnt"));
+    label->setAnchor({0, 0});
+    label->setColor(kGreen);
+    label->setAlignment(Label::Alignment::Center);
+    shoot();
+    EXPECT_EQ(label->contentSize(), (Size{12, 8}));
+    EXPECT_EQ((std::array{at(0, 6), at(9, 5), at(0, 2), at(4, 2), at(4, 3)}),
+              (std::array{kGreen, kGreen, kBlack, kGreen, kBlack}));
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,110 @@
+#include "engine/Store.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/Files.h"
+#include "support/TestEngine.h"
+
+namespace vemo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreFile : public testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = folder / kStoreFileName;
+};
+
+TEST_F(StoreFile, KeepsTypedKeysWhateverTheirCharactersUntilReset) {
+    Store written(file);
+    written.setBool("flag", true);
+    written.setInt("odd\tkey\n", -7);
+    written.setString("text", "back\\slash\tand\nlines ");
+    written.setString("empty", "");
+    ASSERT_TRUE(written.flush());
+    EXPECT_EQ(Store(file).values(), written.values());
+
+    written.reset();
+    EXPECT_FALSE(written.getBool("flag"));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(StoreFile, DamagedOneIsSetAsideAndItsReadableKeysAreKept) {
+    const std::string damages[] = {"int\tstars\t12\nint\tpoints\t45", "\x01\x02garbage\nint\tstars\t12\n",
+                                   "int\tpoints\t99999999999\nint\tstars\t12\n"};
+    int copies = 0;
+    for (const std::string& damaged : damages) {
+        folder.write(kStoreFileName, damaged);
+        for (int start = 0; start < 2; ++start) {
+            const Store store(file);
+            EXPECT_EQ(store.getInt("stars"), 12);
+            EXPECT_EQ(store.values().size(), 1);
+        }
+        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++copies)), damaged);
+    }
+}
+
+TEST_F(StoreFile, FailedFlushIsReportedAndTriedAgain) {
+    const fs::path obstacle = folder.write("data", "a file where the folder should be");
+    Store store(obstacle / kStoreFileName);
+    store.setInt("stars", 3);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(obstacle.string()));
+
+    fs::remove(obstacle);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(Store(obstacle / kStoreFileName).getInt("stars"), 3);
+}
+
+// Saves for ever, and sends the number of every round that is safely on disk.
+[[noreturn]] void keepSaving(const fs::path& file, int keys, int pipe) {
+    Store store(file);
+    for (int round = store.getInt("0") + 1;; ++round) {
+        for (int key = 0; key < keys; ++key) store.setInt(std::to_string(key), round);
+        if (!store.flush() || write(pipe, &round, sizeof round) < 0) _exit(1);
+    }
+}
+
+TEST_F(StoreFile, KillDuringAFlushLosesNothingThatWasSaved) {
+    constexpr int kKeys = 100;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) keepSaving(file, kKeys, ends[1]);
+        close(ends[1]);
+        int saved = 0;
+        EXPECT_GT(read(ends[0], &saved, sizeof saved), 0);
+        usleep(attempt * 7);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &saved, sizeof saved) > 0) continue;
+        close(ends[0]);
+
+        const Store store(file);
+        ASSERT_GE(store.getInt("0"), saved);
+        ASSERT_EQ(store.values().size(), kKeys);
+        ASSERT_THAT(store.values(), testing::Each(testing::Pair(testing::_, *store.get("0"))));
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+TEST_F(StoreFile, IsFlushedInTheBackgroundAndOnExit) {
+    {
+        TestEngine engine({.dataFolder = folder.path()});
+        store().setBool("first", true);
+        engine.background();
+        EXPECT_TRUE(Store(file).getBool("first"));
+        store().setBool("second", true);
+    }
+    EXPECT_TRUE(Store(file).getBool("second"));
+}
+
+}  // namespace
+}  // namespace vemo
