@@ -8,7 +8,6 @@
 #include "engine/Pictures.h"
 #include "engine/Shared.h"
 #include "objects/Canvas.h"
-#include "objects/Triangulate.h"
 
 namespace vemo {
 namespace {
@@ -71,7 +70,6 @@ void GravityWellLook::DrawActive(float seconds) const {
 }
 
 void GravityWellLook::drawRings(bool reversed) const {
-    if (!renderer().isEnabled()) return;
     const std::vector<std::string> files = numberedFrames("gravitywell-bg_", kRings);
     for (int ring = 0; ring < kRings; ++ring) {
         Texture* texture = pictures().texture(files[reversed ? kRings - 1 - ring : ring]);
@@ -79,14 +77,15 @@ void GravityWellLook::drawRings(bool reversed) const {
     }
 }
 
-// The outline runs once round the outer circle and back round the inner one.
+// Sector by sector: clipping ears off a slit ring leaves gaps wherever the slit's corners round alike.
 void GravityWellLook::DrawDonut(float outer, float inner, Texture* texture) const {
-    std::vector<Point> outline;
-    for (int corner = 0; corner <= kCorners; ++corner) outline.push_back(onCircle(outer, corner));
-    for (int corner = kCorners + 1; inner != 0 && corner > 0; --corner)
-        outline.push_back(onCircle(inner, corner));
     std::vector<Point> triangles;
-    Triangulate::Process(outline, triangles);
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const int next = (corner + 1) % kCorners;
+        const Point sector[] = {onCircle(inner, corner), onCircle(outer, corner), onCircle(outer, next),
+                                onCircle(inner, next)};
+        triangles.insert(triangles.end(), {sector[0], sector[1], sector[2], sector[0], sector[2], sector[3]});
+    }
 
     std::vector<Point> coordinates = triangles;
     for (Point& coordinate : coordinates) coordinate = coordinate / texture->size().width;
