@@ -88,17 +88,14 @@ void GravityWell::UpdateForce() {
 
 void GravityWell::LockBody(b2Body* ball) {
     if (force == 0) return;
-    if (!heldBall) {
-        savedDamping_ = ball->GetLinearDamping();
-        ball->SetLinearDamping(0);
-    }
+    if (!heldBall) level_.suspendBallDamping();
     level_.followWithCamera(sensorFixture->GetBody());
     heldBall = ball;
 }
 
 void GravityWell::ClearBody() {
     if (!heldBall) return;
-    heldBall->SetLinearDamping(savedDamping_);
+    level_.resumeBallDamping();
     level_.followWithCamera(std::exchange(heldBall, nullptr));
 }
 

@@ -54,7 +54,6 @@ private:
     Sprite* activeCentreSprite_ = nullptr;
     Sprite* staticCentreSprite_ = nullptr;
     float animClock_ = 0;  // seconds
-    float savedDamping_ = 0;
 };
 
 }  // namespace vemo

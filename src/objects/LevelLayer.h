@@ -19,6 +19,16 @@ public:
         if (ballOverlay) ballOverlay->setVisible(visible);
     }
 
+    // A well or a beam takes the ball's air resistance away while it holds it. Their holds may overlap, and
+    // it comes back when the last one ends.
+    void suspendBallDamping() {
+        if (dampingHolds_++ == 0) savedDamping_ = ballBody()->GetLinearDamping();
+        ballBody()->SetLinearDamping(0);
+    }
+    void resumeBallDamping() {
+        if (--dampingHolds_ == 0) ballBody()->SetLinearDamping(savedDamping_);
+    }
+
     // Null in the editor.
     virtual LevelCamera* levelCamera() = 0;
     // Hands the camera over smoothly, if there is one.
@@ -52,6 +62,10 @@ public:
     bool teleporting = false;
     bool explodeRequested = false;
     bool exploded = false;
+
+private:
+    int dampingHolds_ = 0;
+    float savedDamping_ = 0;
 };
 
 }  // namespace vemo

@@ -143,8 +143,7 @@ void TractorBeam::takeBall() {
     // The two must go on colliding, or the segments would no longer feel the ball.
     joint = createMouseJoint(body, ball_, ball_->GetWorldCenter(), spring, true);
     joint->SetTarget(target_);
-    savedDamping_ = ball_->GetLinearDamping();
-    ball_->SetLinearDamping(0);
+    level_.suspendBallDamping();
 }
 
 void TractorBeam::carryBall(float dt) {
@@ -169,7 +168,7 @@ void TractorBeam::ClearBody() {
     if (!joint) return;
     level_.physicsWorld->DestroyJoint(joint);
     joint = nullptr;
-    ball_->SetLinearDamping(savedDamping_);
+    level_.resumeBallDamping();
 }
 
 }  // namespace vemo

@@ -67,7 +67,6 @@ private:
     bool touched_ = false;  // since the target last moved
     bool pastEnd_ = false;  // the target has passed the end of a segment since the ball was taken
     b2Body* ball_ = nullptr;
-    float savedDamping_ = 0;
 
     Sprite* startSprite_ = nullptr;  // the parent of the rest of the look
     std::unique_ptr<ParticleCylinder> stream_;
