@@ -9,7 +9,11 @@ namespace vemo {
 // A Box2D world that owns its contact listener and the records of its bodies.
 class PhysicsWorld : public b2World {
 public:
-    explicit PhysicsWorld(b2Vec2 gravity = {0, -9.81f}) : b2World(gravity) { SetContactListener(&listener_); }
+    static b2Vec2 usualGravity() { return {0, -9.81f}; }
+
+    explicit PhysicsWorld(b2Vec2 gravity = usualGravity()) : b2World(gravity) {
+        SetContactListener(&listener_);
+    }
 
     // Gives the body a record, which lives as long as the world.
     box2dData& addData(b2Body* body, box2dData data) {

@@ -123,6 +123,7 @@ void SceneGameLayer::MoveNodes(float dt) {
 
 void SceneGameLayer::draw() {
     if (debugDraw) physicsWorld->DebugDraw();
+    if (editor) editor->drawGuides();
 }
 
 void SceneGameLayer::pause(bool showMenu) {

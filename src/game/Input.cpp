@@ -12,13 +12,19 @@ namespace vemo {
 
 void SceneGameLayer::ccTouchesBegan(Touches touches) {
     if (!started) return;
-    for (const Touch& touch : touches) offerToButtons(touch, TouchPhase::Began);
+    for (const Touch& touch : touches) {
+        offerToButtons(touch, TouchPhase::Began);
+        if (editor) editor->pick(touch);
+    }
     if (!buttonDelegate.pressedButton && !won && !paused) morphDirection = MorphDirection::Active;
 }
 
 void SceneGameLayer::ccTouchesMoved(Touches touches) {
     if (!started) return;
-    for (const Touch& touch : touches) offerToButtons(touch, TouchPhase::Moved);
+    for (const Touch& touch : touches) {
+        offerToButtons(touch, TouchPhase::Moved);
+        if (editor) editor->drag(touch);
+    }
     buttonDelegate.TouchMoveDone();
 }
 
@@ -27,6 +33,7 @@ void SceneGameLayer::ccTouchesEnded(Touches touches) {
         tapBeforeRelease();
         return;
     }
+    if (editor) editor->release();
     morphDirection = MorphDirection::Resting;
     for (const Touch& touch : touches) offerToButtons(touch, TouchPhase::Ended);
     buttonDelegate.TouchFinished();

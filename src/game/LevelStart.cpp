@@ -39,6 +39,7 @@ void SceneGameLayer::setEditMode(bool edit, bool forceDebugDraw) {
     if (!edit) return;
     startgame();
     cameraTarget = &editorFocus;
+    editor.emplace(*this);
 }
 
 void SceneGameLayer::startlevel(const std::string& world, int level, bool skipPan) {

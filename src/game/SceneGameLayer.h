@@ -8,6 +8,7 @@
 #include "engine/RenderTexture.h"
 #include "game/BallOutline.h"
 #include "game/CameraFollower.h"
+#include "game/LevelEditor.h"
 #include "game/SceneGameLayerBG.h"
 #include "level/BlackHole.h"
 #include "objects/Bob.h"
@@ -60,6 +61,12 @@ public:
     // level/LevelReader.cpp
 
     void loadlevel(int level);
+
+    // level/LevelWriter.cpp
+
+    // In edit mode: writes the level's file into the working directory. A failure leaves any old file whole,
+    // and is reported on standard error.
+    [[nodiscard]] bool savelevel() const;
 
     // game/Frame.cpp
 
@@ -269,6 +276,7 @@ private:
     void win_fireworks();
     void win_addfireworks();
 
+    std::optional<LevelEditor> editor;
     std::unique_ptr<b2Draw> debugRenderer;
 
     std::unique_ptr<BlackHole> blackHole;

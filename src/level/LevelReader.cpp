@@ -18,13 +18,13 @@ auto yesOrNo(bool& field) {
     return [&field](Line& line) { field = line.word() != "false"; };
 }
 
-// Red, green and blue from 0 to 255, kept in hundredths; then the opacity from 0 to 1.
+// Red, green and blue from 0 to 255; then the opacity from 0 to 1.
 auto colour(ShapeColor& field) {
     return [&field](Line& line) {
         for (float* channel : {&field.r, &field.g, &field.b}) {
             float value = 0;
             if (!line.read(value)) return;
-            *channel = std::ceil(value / 255 * 100) / 100;
+            *channel = LevelReader::channelFromFile(value);
         }
         line.read(field.a);
     };

@@ -17,6 +17,9 @@ public:
 
     void read();
 
+    // From red, green or blue out of 255 to a fraction, which is kept in hundredths.
+    static float channelFromFile(float value) { return std::ceil(value / 255 * 100) / 100; }
+
 private:
     // A key of a section, and either the field that takes its value or what to do with its line.
     struct Key {

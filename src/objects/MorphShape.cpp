@@ -49,7 +49,7 @@ bool MorphShape::build() {
     if (shapename.empty()) return false;
     loadshape();
     UpdateSpriteSize();
-    if (!hasSensibleSize()) return false;
+    if (!canBeBuiltAt({1, 1})) return false;
 
     currentOutline = restOutlineFile_;
     CreateCache();
@@ -110,11 +110,13 @@ void MorphShape::makeWorkingOutlines() {
 }
 
 // Written so that a NaN fails each test.
-bool MorphShape::hasSensibleSize() const {
+bool MorphShape::canBeBuiltAt(Point scale) const {
+    const Size canvas = canvasAround({size.width * scale.x, size.height * scale.y});
+    const float stretch = std::max(scale.x, scale.y);
     const auto fitsTexture = [](float side) { return side >= 1 && side <= Image::kMaxSide; };
-    const auto isNear = [](b2Vec2 corner) { return corner.Length() <= kFarthestCorner; };
-    return fitsTexture(canvasSize.width) && fitsTexture(canvasSize.height) &&
-           canvasSize.width * canvasSize.height <= kMostCanvasPixels && restOutline_.size() <= kMostCorners &&
+    const auto isNear = [stretch](b2Vec2 corner) { return corner.Length() * stretch <= kFarthestCorner; };
+    return fitsTexture(canvas.width) && fitsTexture(canvas.height) &&
+           canvas.width * canvas.height <= kMostCanvasPixels && restOutline_.size() <= kMostCorners &&
            std::ranges::all_of(restOutline_, isNear) && std::ranges::all_of(activeOutline_, isNear);
 }
 
@@ -219,11 +221,21 @@ void MorphShape::SetPosition(Point point) {
 
 // The picture.
 
+// These two take design points and give canvas pixels.
+Size MorphShape::growthOf(Size box) const {
+    return box / kArtScale * std::max(scalemorph - 1, 0.0f);
+}
+
+Size MorphShape::canvasAround(Size box) const {
+    const Size pixels = box / kArtScale;
+    const Size growth = growthOf(box);
+    return {std::ceil(pixels.width + renderoffset.left + renderoffset.right + growth.width),
+            std::ceil(pixels.height + renderoffset.bottom + renderoffset.top + growth.height)};
+}
+
 void MorphShape::UpdateSpriteSize() {
-    const Size box = size / kArtScale;
-    const Size growth = box * std::max(scalemorph - 1, 0.0f);
-    canvasSize = {std::ceil(box.width + renderoffset.left + renderoffset.right + growth.width),
-                  std::ceil(box.height + renderoffset.bottom + renderoffset.top + growth.height)};
+    const Size growth = growthOf(size);
+    canvasSize = canvasAround(size);
     canvasOrigin_ = anchorpoint / kArtScale +
                     Point{renderoffset.left + growth.width / 2, renderoffset.bottom + growth.height / 2};
 }
@@ -282,7 +294,9 @@ void MorphShape::visit() {
 void MorphShape::CheckIfInsideScreen() {
     const Size screen = ScreenSize(true);
     const Point corner = level_.cameraCenter - Point{screen.width, screen.height} / 2;
-    onScreen = canvasBounds().intersects({corner.x, corner.y, screen.width, screen.height});
+    // The editor may have zoomed out, and then shows more.
+    onScreen =
+        level_.editMode || canvasBounds().intersects({corner.x, corner.y, screen.width, screen.height});
 }
 
 void MorphShape::showCacheFrame() {

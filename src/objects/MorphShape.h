@@ -41,6 +41,8 @@ public:
     // Reads the outline file and makes the picture. Gives false, and leaves the level as it was, for a shape
     // without a name or of a size that cannot be drawn.
     bool build();
+    // Whether build() would accept the shape with its size multiplied by these factors.
+    bool canBeBuiltAt(Point scale) const;
     // Makes the shape solid. The springs of its corners hang from `ground`.
     void createCornerBodies(b2Body* ground);
 
@@ -105,13 +107,14 @@ private:
     void setFileSize(Size box);
     b2Vec2 placeCorner(Point corner) const;
     void makeWorkingOutlines();
-    bool hasSensibleSize() const;
 
     void morphUpdate();
     b2Vec2 cornerNow(std::size_t index, float angle) const;
     b2Vec2 edgeFrom(std::size_t index) const;
     void UpdateVertex(std::size_t index);
 
+    Size growthOf(Size box) const;
+    Size canvasAround(Size box) const;
     void UpdateSpriteSize();
     void CreateCache();
     void CreateShapeSprites();

@@ -98,7 +98,8 @@ Sprite* Portal::addSprite(std::string_view file, int z) {
 
 void Portal::createFunnel() {
     body = createBody(*level_.physicsWorld, b2_kinematicBody, toMetres(position), toBodyAngle(rotation));
-    body->SetAngularVelocity(toMetres(angularvelocity));
+    // The editor saves the angle of the body, which must not depend on the moment of saving.
+    if (!level_.editMode) body->SetAngularVelocity(toMetres(angularvelocity));
     level_.physicsWorld->addData(body,
                                  {.kind = BodyKind::Movable,
                                   .rotationMode = 1,

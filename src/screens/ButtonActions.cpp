@@ -13,6 +13,10 @@ namespace {
 void actOn(SceneGameLayer& level, ButtonAction action) {
     switch (action) {
         case ActionEditLevel: return level.restartlevel(true);
+        case ActionSaveLevel:
+            // After a failure the edits exist nowhere else.
+            if (level.savelevel()) level.restartlevel();
+            return;
         case ActionPause: return level.pause(true);
         case ActionResume: return level.resume();
         case ActionNextLevel: return level.nextlevel();
