@@ -20,13 +20,34 @@ class TestLevel : public TestGame {
 public:
     static constexpr int kNumber = 99;
 
+    // For its shapes: a box of 100 x 100 whose top rises by another 100 under a finger.
+    static constexpr char kSlabOutline[] =
+        "size 100 100\nstartshape 0 0\nstartshape 100 0\nstartshape 100 100\nstartshape 0 100\n"
+        "endshape 0 0\nendshape 100 0\nendshape 100 200\nendshape 0 200\n";
+
+    enum class Opening { Play, Edit, NotYet };
+
     explicit TestLevel(std::string text, const std::string& world = "intothedeep",
-                       const TestSetup& setup = {})
-        : TestGame(setup) {
+                       const TestSetup& setup = {}, Opening opening = Opening::Play)
+        : TestGame(setup), id{world, kNumber} {
+        writeAsset("shape-slab.dat", kSlabOutline);
+        rewrite(std::move(text));
+        if (opening == Opening::Play) level(id);
+        if (opening == Opening::Edit) edit(id);
+    }
+    TestLevel(std::string text, Opening opening) : TestLevel(std::move(text), "upthehills", {}, opening) {}
+
+    // For its next start.
+    void rewrite(std::string text) const {
         std::ranges::replace(text, ';', '\n');
         for (std::size_t at = 0; (at = text.find("\n ", at)) != std::string::npos;) text.erase(at + 1, 1);
-        writeAsset(levelFileName(world, kNumber), text);
-        level({world, kNumber});
+        writeAsset(levelFileName(id.world, id.number), text);
+    }
+
+    // As a player gets there: with the opening pan, and with the tutorial pages that are still unseen.
+    void enter() {
+        openLevel(id, OpeningPan::Shown);
+        until("fading", "false", 60);
     }
 
     // Another one after each restart.
@@ -49,6 +70,8 @@ public:
         for (int i = 0; i < mostFrames && !condition(); ++i) frames();
         return condition();
     }
+
+    const LevelId id;
 };
 
 }  // namespace vemo
