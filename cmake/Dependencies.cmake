@@ -10,6 +10,12 @@ find_package(CLI11 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
 
+if(VEMO_JAVA)
+    # Naming a component spares the search for AWT, which a headless JDK lacks.
+    find_package(JNI REQUIRED COMPONENTS JVM)
+    find_package(Java REQUIRED COMPONENTS Development)
+endif()
+
 if(VEMO_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)

@@ -12,6 +12,12 @@ constexpr char kTitle[] = "Tumble Vemo";
     throw HostError(what + ": " + SDL_GetError());
 }
 
+// Unasked, SDL settles for a driver whose windows nobody can see.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
 void askForGles11() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
@@ -37,6 +43,10 @@ GlSurface::Video::Video(Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError("no display");
+    if (kind != Kind::Offscreen && fellBackToNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw HostError("no display to open a window on; drive plays the game without one");
+    }
 }
 
 GlSurface::GlSurface(SurfaceSize size, Kind kind) : video_(kind) {
