@@ -20,6 +20,7 @@ struct LevelId {
     std::string world;
     int number = 0;
 
+    auto operator<=>(const LevelId&) const = default;
     std::string text() const { return world + "-" + std::to_string(number); }
 };
 

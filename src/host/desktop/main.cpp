@@ -1,11 +1,27 @@
 #include "host/CommandLine.h"
+#include "host/HostError.h"
+#include "host/ParseNumber.h"
 #include "host/desktop/DesktopHost.h"
 
-int main(int argc, char** argv) {
-    using namespace vemo;
+namespace {
 
+using namespace vemo;
+
+CLI::Option* addLevelOption(CommandLine& commandLine, const char* name, const char* purpose) {
+    return commandLine.add_option(name)->description(purpose)->type_name("WORLD N")->type_size(2);
+}
+
+LevelId levelOf(const CLI::Option& option) {
+    const std::vector<std::string>& words = option.results();
+    const std::optional<int> number = parseNumber<int>(words.back());
+    if (words.size() != 2 || !number) throw HostError(option.get_name() + ": expected a world and a number");
+    return {words.front(), *number};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     DesktopOptions options;
-    std::pair<std::string, int> level;
 
     CommandLine commandLine("Tumble Vemo: hold and lift one finger to bring the ball home.", "tumblevemo");
     commandLine.addSizeOption(options.size);
@@ -13,17 +29,16 @@ int main(int argc, char** argv) {
     commandLine.addAssetsOption(options.assetFolder);
     commandLine.add_option("--data", options.dataFolder, "The folder of saved data (the user's)")
         ->type_name("DIR");
-    CLI::Option* play = commandLine.add_option("--level", level, "Open a level")->type_name("WORLD N");
-    CLI::Option* edit =
-        commandLine.add_option("--edit", level, "Open it in the editor")->type_name("WORLD N");
+    CLI::Option* play = addLevelOption(commandLine, "--level", "Open a level");
+    CLI::Option* edit = addLevelOption(commandLine, "--edit", "Open a level in the editor");
     CLI::Option* starMap = commandLine.add_flag("--starmap")->description("Open the star map");
     play->excludes(edit, starMap);
     edit->excludes(starMap);
 
     return commandLine.run(argc, argv, [&] {
         DesktopHost host(options);
-        if (*play) openLevel({level.first, level.second}, OpeningPan::Shown);
-        if (*edit) openEditor({level.first, level.second});
+        if (*play) openLevel(levelOf(*play), OpeningPan::Shown);
+        if (*edit) openEditor(levelOf(*edit));
         if (*starMap) openStarMap();
         host.run();
         return EXIT_SUCCESS;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "solve/Run.h"
+#include "solve/Workshop.h"
+
+namespace vemo {
+class PointSprite;
+}
+
+namespace vemo::solve {
+
+enum class Care {
+    Quick,     // gives a ball up soon after it stops getting anywhere, and ends in the hole
+    Thorough,  // waits long, plays on to the win and watches the canvases
+};
+
+// Plays the level that has just been opened, and follows how it goes.
+class Player {
+public:
+    Player(Driver& game, Care care);
+
+    // Stops early if the run ends.
+    void playUntil(int frame);
+    // The tap, then presses and lifts by turns.
+    void makeInput();
+    // With no more input.
+    void playToEnd();
+
+    int inputsMade() const { return inputsMade_; }
+    bool isOver() const { return over_; }
+    const Run& run() const { return run_; }
+
+private:
+    int frame() const { return static_cast<int>(run_.route.size()) - 1; }
+    void observe();
+    void noteProgress(engine::Point ball);
+    void noteMisses(engine::Point ball);
+    void noteCutShapes();
+    bool isOutOfBounds() const;
+    void end(Ending ending);
+
+    Driver& game_;
+    SceneGameLayer& level_;
+    Care care_;
+    Run run_;
+    std::map<const PointSprite*, float> starMisses_;
+    std::set<std::pair<int, int>> visitedCells_;
+    int lastProgress_ = 0;  // the frame of the last input, or of the last new cell
+    int inputsMade_ = 0;
+    bool over_ = false;
+};
+
+}  // namespace vemo::solve

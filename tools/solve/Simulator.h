@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "solve/Player.h"
+#include "solve/Timing.h"
+
+namespace vemo::solve {
+
+// Plays one level of the real game many times over. The game itself never leaves the level's first frame:
+// each run is played in a fork of the process, and runs that begin alike share that part of the way.
+class Simulator {
+public:
+    Simulator(const Workshop& workshop, const LevelId& level, SurfaceSize size = kUsualSize);
+
+    // Plays those that it has not played yet, side by side, for quickRun() to give.
+    void prepare(std::vector<Timing> timings);
+    const Run& quickRun(const Timing& timing);
+    bool hasPlayed(const Timing& timing) const { return quickRuns_.contains(timing); }
+    int runCount() const { return static_cast<int>(quickRuns_.size()); }
+
+    Run thoroughRun(const Timing& timing) { return play({timing}, Care::Thorough).front(); }
+
+private:
+    std::vector<Run> play(const std::vector<Timing>& sorted, Care care);
+
+    Driver game_;
+    int jobs_;
+    std::map<Timing, Run> quickRuns_;
+};
+
+}  // namespace vemo::solve

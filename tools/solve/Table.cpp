@@ -1,0 +1,143 @@
+#include "solve/Table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+namespace vemo::solve {
+
+namespace {
+
+constexpr int kLevelsPerStage = 10;
+constexpr int kStagesPerWorld = 3;
+constexpr std::size_t kLevelsInGame = 90;
+
+constexpr std::pair<const char*, int> kFewestTurns[] = {
+    {"shape", 6},
+    {"wind", 6},
+    {"whale", 6},
+    {"well", 6},
+    {"planet", 6},
+    {"beam", 6},
+    {"volcano", 6},
+    {"portal", 6},
+    {"water", 6},
+    {"moving star", 1},
+    {"circling star", 1},
+    {"timed star", 1},
+    {"spinning shape", 1},
+    {"changed gravity", 1},
+    {"switching portal", 1},
+};
+
+// Ten levels of one world.
+struct Stage {
+    int levels = 0;
+    float seconds = 0;  // these three are means
+    float inputs = 0;
+    float forgiveness = 0;
+
+    void add(const Review& review) {
+        const auto count = static_cast<float>(++levels);
+        seconds += (review.solved.seconds - seconds) / count;
+        inputs += (static_cast<float>(review.timing.size()) - inputs) / count;
+        forgiveness += (review.forgiveness.hole - forgiveness) / count;
+    }
+};
+
+// By first level.
+std::map<LevelId, Stage> stagesOf(const std::vector<Review>& reviews) {
+    std::map<LevelId, Stage> stages;
+    for (const Review& review : reviews) {
+        const int stage = std::min((review.level.number - 1) / kLevelsPerStage, kStagesPerWorld - 1);
+        stages[{review.level.world, stage * kLevelsPerStage + 1}].add(review);
+    }
+    return stages;
+}
+
+std::map<std::string, int> turnsOfFeatures(const std::vector<Review>& reviews) {
+    std::map<std::string, int> turns;
+    for (const Review& review : reviews) {
+        for (const std::string& feature : review.survey.features) ++turns[feature];
+    }
+    return turns;
+}
+
+std::string oneDecimal(float number) {
+    return (std::ostringstream() << std::fixed << std::setprecision(1) << number).str();
+}
+
+void printCells(std::ostream& out, const std::vector<std::string>& cells) {
+    constexpr int kWidths[] = {16, 8, 8, 9, 8, 10, 10, 0};
+    for (std::size_t i = 0; i < cells.size(); ++i) out << std::left << std::setw(kWidths[i]) << cells[i];
+    out << std::endl;
+}
+
+void findSharedLayouts(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
+    for (auto one = reviews.begin(); one != reviews.end(); ++one) {
+        for (auto other = one + 1; other != reviews.end(); ++other) {
+            if (!one->survey.sharesLayoutWith(other->survey)) continue;
+            faults.push_back(one->level.text() + " and " + other->level.text() + " share a layout");
+        }
+    }
+}
+
+void findStagesThatDoNotGrow(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
+    const std::map<LevelId, Stage> stages = stagesOf(reviews);
+    for (const auto& [first, stage] : stages) {
+        const auto before = stages.find({first.world, first.number - kLevelsPerStage});
+        if (before == stages.end() || std::min(stage.levels, before->second.levels) < kLevelsPerStage)
+            continue;
+        if (stage.seconds > before->second.seconds && stage.inputs > before->second.inputs) continue;
+        faults.push_back("the ten levels from " + first.text() + " do not grow in both time and inputs");
+    }
+}
+
+void findRareFeatures(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
+    std::map<std::string, int> turns = turnsOfFeatures(reviews);
+    for (const auto& [feature, fewest] : kFewestTurns) {
+        if (turns[feature] >= fewest) continue;
+        faults.push_back(std::string(feature) + " is in fewer than " + std::to_string(fewest) + " levels");
+    }
+}
+
+}  // namespace
+
+std::string percent(float share) {
+    return std::to_string(std::lround(share * 100)) + '%';
+}
+
+void printHeading(std::ostream& out) {
+    printCells(out, {"level", "time", "inputs", "forgive", "with 3*", "never", "always", "timing"});
+}
+
+void printRow(const Review& review, std::ostream& out) {
+    printCells(out,
+               {review.level.text(), oneDecimal(review.solved.seconds), std::to_string(review.timing.size()),
+                percent(review.forgiveness.hole), percent(review.forgiveness.allStars),
+                review.neverPressing.text(), review.alwaysHolding.text(), review.timing.text()});
+    for (const std::string& fault : review.faults) out << "    FAULT: " << fault << std::endl;
+}
+
+void printSummary(const std::vector<Review>& reviews, std::ostream& out) {
+    out << "\nmeans of ten from\n";
+    for (const auto& [first, stage] : stagesOf(reviews)) {
+        printCells(out, {first.text(), oneDecimal(stage.seconds), oneDecimal(stage.inputs),
+                         percent(stage.forgiveness)});
+    }
+    out << "\nof " << reviews.size() << " levels";
+    for (const auto& [feature, levels] : turnsOfFeatures(reviews)) out << ", " << feature << ' ' << levels;
+    out << std::endl;
+}
+
+std::vector<std::string> faultsAmong(const std::vector<Review>& reviews) {
+    std::vector<std::string> faults;
+    findSharedLayouts(reviews, faults);
+    findStagesThatDoNotGrow(reviews, faults);
+    if (reviews.size() >= kLevelsInGame) findRareFeatures(reviews, faults);
+    return faults;
+}
+
+}  // namespace vemo::solve
