@@ -55,10 +55,11 @@ private:
 }  // namespace
 
 std::string readIdea(const std::filesystem::path& file) {
-    std::string line;
-    std::getline(std::ifstream(file), line);
-    const std::size_t text = line.find_first_not_of("# ");
-    return line.starts_with('#') && text != std::string::npos ? line.substr(text) : "";
+    std::ifstream script(file);
+    for (std::string line; std::getline(script, line);) {
+        if (line.starts_with("# ")) return line.substr(2);
+    }
+    return {};
 }
 
 void writeSolution(const std::filesystem::path& file, const LevelId& level, const Timing& timing,
