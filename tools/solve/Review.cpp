@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Layout.h"
+#include "engine/Files.h"
 #include "solve/Solution.h"
 
 namespace vemo::solve {
@@ -45,6 +46,7 @@ void Review::replayScripts(const Workshop& workshop) {
 void Review::playVariants(const Workshop& workshop) {
     Simulator simulator(workshop, level);
     survey = Survey(runningLevel());
+    for (const std::string& name : files().missing()) faults.push_back(name + " is missing");
     solved = simulator.thoroughRun(timing);
     neverPressing = simulator.thoroughRun({{timing.tap()}});
     alwaysHolding = simulator.thoroughRun({{timing.tap(), timing.tap()}});

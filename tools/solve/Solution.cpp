@@ -92,7 +92,6 @@ Replay replaySolution(const Workshop& workshop, const std::filesystem::path& fil
         for (std::string line; std::getline(script, line);) recorder.run(line);
         game.expect("won", "true");
         game.expect("stars", std::to_string(kAllStars));
-        game.expect("missing", "[]");
     } catch (const HostError& error) {
         replay.fault = file.filename().string() + " fails at " + size.text() + ": " + error.what();
     }
