@@ -119,14 +119,20 @@ TEST(Play, ABallThatLeavesAtTheBottomOrASideRestartsTheLevel) {
 TEST(Play, ContactsCountWhicheverFixtureComesFirst) {
     TestLevel game(levelWith(star("480 400"), "480 250"));
     SceneGameLayer& level = game.layer();
-    for (b2Body* body : {level.pointSprites[0]->fixture->GetBody(), level.holeFixture->GetBody()}) {
-        // Two bodies that leave the broad phase and come back in the same order swap their numbers.
-        for (bool enabled : {false, true}) {
-            level.ballBody()->SetEnabled(enabled);
-            body->SetEnabled(enabled);
-        }
+    b2Body* starBody = level.pointSprites[0]->fixture->GetBody();
+    b2Body* holeBody = level.holeFixture->GetBody();
+    // Numbers are reused latest first, so these three come back with theirs reversed.
+    for (bool enabled : {false, true}) {
+        for (b2Body* body : {starBody, game.ball(), holeBody}) body->SetEnabled(enabled);
     }
-    game.run("tap\n until won true 600\n expect stars 1");
+    const auto firstInContactWith = [](b2Body* body) {
+        return body->GetContactList()->contact->GetFixtureA()->GetBody();
+    };
+
+    game.run("tap\n until stars 1 60");
+    EXPECT_EQ(firstInContactWith(starBody), game.ball());
+    ASSERT_TRUE(game.runUntil([&] { return level.ballInHole; }));
+    EXPECT_EQ(firstInContactWith(holeBody), holeBody);
 }
 
 TEST(Play, OnlyOneOfTwoOverlappingWellsHoldsTheBall) {
