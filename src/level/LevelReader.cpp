@@ -182,7 +182,8 @@ void LevelReader::readStar() {
     });
     if (!complete) return;
 
-    star->setPosition(LSFix(star->startPosition, star));
+    // Its body starts here too, and the editor must not save the snap of a small screen.
+    star->setPosition(level_.editMode ? star->startPosition : LSFix(star->startPosition, star));
     level_.midSheet->addChild(star);
     level_.pointSprites.push_back(star);
 }
