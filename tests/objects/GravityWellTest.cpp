@@ -1,0 +1,107 @@
+#include "engine/Renderer.h"
+#include "objects/OneScreen.h"
+#include "support/TestEngine.h"
+
+namespace vemo {
+namespace {
+
+// The ball falls into the right half of the well. At 8 m/s its force makes a circle of about 100 points.
+std::string withWell(const std::string& keys = "") {
+    return oneScreen("580 480", section("gravitywell",
+                                        "position 480 320; radius 150; forceactive 20; "
+                                        "velocitymin 8; velocitymax 8; " +
+                                            keys));
+}
+
+GravityWell& wellOf(const TestLevel& level) {
+    return *level.layer().gravityWells.at(0);
+}
+
+TEST(GravityWell, LetsTheBallFallThroughWithoutAFinger) {
+    TestLevel level(withWell());
+    level.run("tap\n frames 100");
+    EXPECT_EQ(level.ballPosition().x, 580);
+    EXPECT_LT(level.ballPosition().y, 150);
+}
+
+TEST(GravityWell, SwingsTheBallRoundWhileHeldAndLetsItFly) {
+    TestLevel level(withWell());
+    const b2Body* ball = level.ball();
+    level.run("tap\n frames 55\n down\n frames 60");
+
+    float turned = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float before = GetRotationBetweenPoints(level.ballPosition(), kDesignCenter);
+        level.frames();
+        turned +=
+            std::remainder(GetRotationBetweenPoints(level.ballPosition(), kDesignCenter) - before, 360.0f);
+        ASSERT_THAT(level.ballPosition(), IsNear(kDesignCenter, 150));
+    }
+    EXPECT_GT(turned, 600);
+    EXPECT_NEAR(level.ballVelocity().length(), 8, 0.5f);
+    EXPECT_EQ(ball->GetLinearDamping(), 0);
+
+    const Point atRelease = level.ballVelocity();
+    level.run("up\n frames 12");
+    EXPECT_THAT(level.ballVelocity(), IsNear(atRelease + Point{0, -9.81f / 5}, 0.8f));
+    EXPECT_EQ(ball->GetLinearDamping(), 0.3f);
+}
+
+TEST(GravityWell, OneThatPullsAtRestLetsGoUnderAFinger) {
+    TestLevel level(withWell("forcenormal 20; forceactive 0; morphtime 0"));
+    level.run("tap\n frames 120");
+    EXPECT_TRUE(wellOf(level).heldBall);
+    EXPECT_EQ(wellOf(level).activity, 1);
+    level.run("down\n frames 1");
+    EXPECT_FALSE(wellOf(level).heldBall);
+    EXPECT_EQ(wellOf(level).activity, 0);
+}
+
+TEST(GravityWell, WithoutAnyForceLooksInactive) {
+    TestLevel level(withWell("forceactive 0"));
+    level.run("tap\n down\n frames 30");
+    EXPECT_EQ(wellOf(level).activity, 0);
+}
+
+TEST(GravityWell, TheBallGetsItsDragBackFromWellsThatOverlap) {
+    TestLevel level(withWell() + section("gravitywell", "position 480 300; radius 150"));
+    level.run("tap\n frames 55\n down\n frames 20");
+    EXPECT_EQ(level.ball()->GetLinearDamping(), 0);
+    level.run("up\n frames 10");
+    EXPECT_EQ(level.ball()->GetLinearDamping(), 0.3f);
+}
+
+TEST(GravityWell, IsLeftOutWhenItsRadiusMakesNoSense) {
+    std::string wells;
+    for (const char* radius : {"radius -50", "radius 0", "radius 900000", "radius 1", "radius 2000"}) {
+        wells += section("gravitywell", radius);
+    }
+    TestLevel level(oneScreen("50 600", wells));
+    level.run("tap\n down\n frames 30");
+    EXPECT_EQ(level.layer().gravityWells.size(), 2u);
+}
+
+TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
+    const TestEngine engine({.size = {64, 64}, .drawing = true});
+    for (const float radius : {20.0f, 57.0f, 100.0f}) {
+        SCOPED_TRACE(radius);
+        const GravityWellLook& look = GravityWellLook::forRadius(radius);
+        EXPECT_EQ(&look, &GravityWellLook::forRadius(radius));
+
+        const Image rings = renderer().readTarget(look.staticFrame());
+        const float centre = radius / 4 + 6;
+        for (int y = 0; y < rings.height; ++y) {
+            for (int x = 0; x < rings.width; ++x) {
+                const float fromRim =
+                    std::hypot(x + 0.5f - centre, rings.height - y - 0.5f - centre) - radius / 4;
+                ASSERT_TRUE(std::abs(fromRim) < 0.5f || (rings.at(x, y).a > 0) == (fromRim < 0))
+                    << x << ", " << y;
+            }
+        }
+        EXPECT_NE(renderer().readTarget(look.activeFrame(0)).pixels,
+                  renderer().readTarget(look.activeFrame(look.loopTime() / 2)).pixels);
+    }
+}
+
+}  // namespace
+}  // namespace vemo
