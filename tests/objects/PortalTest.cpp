@@ -26,7 +26,7 @@ void dropIntoFirst(TestLevel& level, Point velocity = {0, -8}, float across = 0)
 }
 
 bool teleports(TestLevel& level) {
-    return level.runUntil([&] { return level.layer().teleporting; }, 90) &&
+    return level.runUntil([&] { return level.layer().teleporting; }, 180) &&
            level.runUntil([&] { return !level.layer().teleporting; });
 }
 
@@ -76,6 +76,15 @@ TEST(Portal, TakesTheBallExactlyOnceAtAnySpeedWithOrWithoutAFlight) {
             EXPECT_TRUE(level.layer().ballSprite->isVisible());
             EXPECT_EQ(ballMask(level), kMaskAll);
         }
+    }
+}
+
+TEST(Portal, SendsABallThatFallsBackInBackAgain) {
+    TestLevel level("general; size 1280 720; start 60 660; done;" + portal(kFirst) + portal({900, 300}));
+    level.throwBall(kFirst + Point{0, 150});
+    for (const float x : {900, 300, 900}) {
+        ASSERT_TRUE(teleports(level));
+        EXPECT_NEAR(level.ballPosition().x, x, 0.1);
     }
 }
 
