@@ -8,9 +8,16 @@ namespace {
 constexpr int kCircleSegments = 32;
 constexpr float kAxisLength = 0.4f;  // metres
 
-Pen penOf(const b2Color& color, float width = 1) {
+constexpr float kLineWidth = 2;
+
+// Static bodies, the editor's handles among them, come in a pale green that is lost on sky and hills.
+constexpr Color kPaleGreen{127, 229, 127};
+constexpr Color kMagenta{255, 40, 200};
+
+Pen penOf(const b2Color& color, float width = kLineWidth) {
     const auto channel = [](float fraction) { return static_cast<std::uint8_t>(fraction * 255); };
-    return {.color = {channel(color.r), channel(color.g), channel(color.b)}, .width = width};
+    const Color given{channel(color.r), channel(color.g), channel(color.b)};
+    return {.color = given == kPaleGreen ? kMagenta : given, .width = width};
 }
 
 }  // namespace
