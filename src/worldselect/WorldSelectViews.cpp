@@ -67,8 +67,9 @@ void WorldSelectLayer::lookAt(Point center, bool instant, float duration, float 
     const Point from = camera();
     SetCameraCenter(this, center);
     if (instant) return;
-    cameraMove_ = runAction(easeInOut(ActionMod::actionWithDuration(duration, camera()), rate));
+    Action* move = ActionMod::actionWithDuration(duration, camera());
     setCamera(from);
+    cameraMove_ = runAction(easeInOut(move, rate));
 }
 
 void WorldSelectLayer::ShowTitle(bool instant) {
