@@ -4,7 +4,6 @@
 
 #include "game/LevelObjects.h"
 #include "game/SceneGameLayer.h"
-#include "solve/Timing.h"
 
 namespace vemo::solve {
 
@@ -30,9 +29,17 @@ bool fitsCanvas(const MorphShape& shape) {
 }  // namespace
 
 Player::Player(Driver& game, Care care) : game_(game), level_(runningLevel()), care_(care) {
-    run_.route.reserve(Timing::kLastFrame + 1);
     run_.holeMiss = std::numeric_limits<float>::max();
     observe();
+}
+
+Run Player::play(const Timing& timing) && {
+    for (const int input : timing.inputs) {
+        playUntil(input);
+        if (!over_) makeInput();
+    }
+    playToEnd();
+    return std::move(run_);
 }
 
 void Player::playUntil(int lastFrame) {
@@ -43,14 +50,13 @@ void Player::playUntil(int lastFrame) {
 }
 
 void Player::makeInput() {
-    if (inputsMade_ == 0) {
+    if (!level_.started) {
         game_.tap();
     } else if (game_.isFingerDown()) {
         game_.up();
     } else {
         game_.down();
     }
-    ++inputsMade_;
     lastProgress_ = frame();
 }
 

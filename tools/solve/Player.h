@@ -4,6 +4,7 @@
 #include <set>
 
 #include "solve/Run.h"
+#include "solve/Timing.h"
 #include "solve/Workshop.h"
 
 namespace vemo {
@@ -22,18 +23,13 @@ class Player {
 public:
     Player(Driver& game, Care care);
 
-    // Stops early if the run ends.
-    void playUntil(int frame);
-    // The tap, then presses and lifts by turns.
-    void makeInput();
-    // With no more input.
-    void playToEnd();
-
-    int inputsMade() const { return inputsMade_; }
-    bool isOver() const { return over_; }
-    const Run& run() const { return run_; }
+    Run play(const Timing& timing) &&;
 
 private:
+    void playUntil(int frame);
+    void makeInput();
+    void playToEnd();
+
     int frame() const { return static_cast<int>(run_.route.size()) - 1; }
     void observe();
     void noteProgress(engine::Point ball);
@@ -49,7 +45,6 @@ private:
     std::map<const PointSprite*, float> starMisses_;
     std::set<std::pair<int, int>> visitedCells_;
     int lastProgress_ = 0;  // the frame of the last input, or of the last new cell
-    int inputsMade_ = 0;
     bool over_ = false;
 };
 

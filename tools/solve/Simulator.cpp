@@ -4,25 +4,29 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <span>
 
+#include "game/SceneGameLayer.h"
 #include "solve/SharedArray.h"
 
 namespace vemo::solve {
 
 namespace {
 
-// One timing to play, and the room for what comes of it.
-struct Task {
-    const Timing* timing;
+// Starting a worker costs about as much as this many runs.
+constexpr std::size_t kFewestRunsPerWorker = 4;
+
+// A run, as it is passed from a worker to its parent.
+struct Record {
     Outcome outcome;
     std::size_t moments;
     Moment route[Timing::kLastFrame + 1];
 
-    // Nothing when there is no more to do.
-    std::optional<int> input(int index) const {
-        return index < timing->size() ? std::optional(timing->inputs[index]) : std::nullopt;
+    void write(const Run& run) {
+        outcome = run;
+        moments = run.route.size();
+        std::ranges::copy(run.route, route);
     }
+    Run read() const { return {outcome, {route, route + moments}}; }
 };
 
 template <class Work>
@@ -39,42 +43,10 @@ void waitFor(pid_t process) {
     while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) continue;
 }
 
-void record(const Run& run, std::span<Task> tasks) {
-    for (Task& task : tasks) {
-        task.outcome = run;
-        task.moments = run.route.size();
-        std::ranges::copy(run.route, task.route);
-    }
-}
-
-// The tasks are sorted by timing and agree on the inputs made so far. Wherever they part, a fork takes those
-// that act first.
-void playTogether(Player& player, std::span<Task> tasks) {
-    while (!player.isOver()) {
-        const std::optional<int> next = tasks.front().input(player.inputsMade());
-        if (next) player.playUntil(*next);
-        if (player.isOver()) break;
-
-        const auto actsNow = [&](const Task& task) { return task.input(player.inputsMade()) == next; };
-        const auto act = [&] { next ? player.makeInput() : player.playToEnd(); };
-        const auto count = static_cast<std::size_t>(std::ranges::count_if(tasks, actsNow));
-        if (count == tasks.size()) {
-            act();
-            continue;
-        }
-        waitFor(startProcess([&] {
-            act();
-            playTogether(player, tasks.first(count));
-        }));
-        tasks = tasks.subspan(count);
-    }
-    record(player.run(), tasks);
-}
-
 }  // namespace
 
 Simulator::Simulator(const Workshop& workshop, const LevelId& level, SurfaceSize size)
-    : game_(workshop.gameOptions(size)), jobs_(workshop.jobs) {
+    : game_(workshop.gameOptions(size)), level_(level), jobs_(workshop.jobs) {
     game_.level(level);
 }
 
@@ -82,6 +54,7 @@ void Simulator::prepare(std::vector<Timing> timings) {
     std::erase_if(timings, [this](const Timing& timing) { return hasPlayed(timing); });
     if (timings.empty()) return;
     std::ranges::sort(timings);
+    timings.erase(std::unique(timings.begin(), timings.end()), timings.end());
     std::vector<Run> runs = play(timings, Care::Quick);
     for (std::size_t i = 0; i < timings.size(); ++i) quickRuns_.emplace(timings[i], std::move(runs[i]));
 }
@@ -91,24 +64,31 @@ const Run& Simulator::quickRun(const Timing& timing) {
     return quickRuns_.at(timing);
 }
 
-std::vector<Run> Simulator::play(const std::vector<Timing>& sorted, Care care) {
-    const SharedArray<Task> memory(sorted.size());
-    const std::span<Task> tasks(&memory[0], sorted.size());
-    for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i].timing = &sorted[i];
+std::vector<Run> Simulator::play(const std::vector<Timing>& timings, Care care) {
+    const SharedArray<Record> records(timings.size());
+    const std::size_t workerCount = std::clamp<std::size_t>(timings.size() / kFewestRunsPerWorker, 1, jobs_);
 
     std::vector<pid_t> workers;
-    const std::size_t share = (tasks.size() + jobs_ - 1) / jobs_;
-    for (std::size_t first = 0; first < tasks.size(); first += share) {
+    for (std::size_t first = 0; first < workerCount; ++first) {
         workers.push_back(startProcess([&] {
-            Player player(game_, care);
-            playTogether(player, tasks.subspan(first, std::min(share, tasks.size() - first)));
+            for (std::size_t i = first; i < timings.size(); i += workerCount) {
+                if (i != first) reopenLevel();
+                records[i].write(Player(game_, care).play(timings[i]));
+            }
         }));
     }
     std::ranges::for_each(workers, waitFor);
 
     std::vector<Run> runs;
-    for (const Task& task : tasks) runs.push_back({task.outcome, {task.route, task.route + task.moments}});
+    for (std::size_t i = 0; i < timings.size(); ++i) runs.push_back(records[i].read());
     return runs;
+}
+
+void Simulator::reopenLevel() {
+    if (game_.isFingerDown()) game_.up();
+    // Left running through the fade, the old level could lose its ball and restart in the new one's place.
+    runningLevel().pause(false);
+    game_.level(level_);
 }
 
 }  // namespace vemo::solve

@@ -7,8 +7,8 @@
 
 namespace vemo::solve {
 
-// Plays one level of the real game many times over. The game itself never leaves the level's first frame:
-// each run is played in a fork of the process, and runs that begin alike share that part of the way.
+// Plays one level of the real game many times over. Its own game never leaves the level's first frame: the
+// runs are shared out among forks of the process, since there is one engine to a process.
 class Simulator {
 public:
     Simulator(const Workshop& workshop, const LevelId& level, SurfaceSize size = kUsualSize);
@@ -22,9 +22,11 @@ public:
     Run thoroughRun(const Timing& timing) { return play({timing}, Care::Thorough).front(); }
 
 private:
-    std::vector<Run> play(const std::vector<Timing>& sorted, Care care);
+    std::vector<Run> play(const std::vector<Timing>& timings, Care care);
+    void reopenLevel();
 
     Driver game_;
+    LevelId level_;
     int jobs_;
     std::map<Timing, Run> quickRuns_;
 };
