@@ -5,6 +5,8 @@
 #include "core/Navigation.h"
 #include "core/StoreKeys.h"
 #include "scenefile/SceneLoader.h"
+#include "worldselect/HudParts.h"
+#include "worldselect/PageDots.h"
 
 namespace vemo {
 namespace {
@@ -16,8 +18,6 @@ constexpr int kHudZ = 100;
 constexpr int kOverlayZ = 50;  // in the level's scene
 
 constexpr float kBackButtonInset = 20;
-constexpr float kDotSpacing = 44;
-constexpr float kDotHeight = 36;
 constexpr float kReadyHeight = 32;
 // On screens up to this high, texts keep their distance from the bottom edge.
 constexpr float kTallestPlainScreen = 852;
@@ -51,7 +51,7 @@ bool SceneTutorialLayer::init() {
     setTouchEnabled(true);
     fitToDesignArea(this);
 
-    hudBatch_ = addBatch(this, "sheet-hud", kHudZ);
+    hudBatch_ = addBatch(this, kHudSheet, kHudZ);
     hudBatch_->setPosition(-GetOffsetXY());
 
     QB_addSpriteFramesWithFile(kSheet, false);
@@ -76,7 +76,6 @@ void SceneTutorialLayer::PrepareNormal() {
     // The first page carries the pictures of all; the others only give the scroller its length.
     pageLayers_.front()->addChild(pagesFader_, 1);
     addPageScroller();
-    addPageDots();
     FinishPrepare();
 }
 
@@ -102,9 +101,8 @@ void SceneTutorialLayer::AddPage(std::string_view topic, bool lockable) {
 }
 
 void SceneTutorialLayer::addBackButton() {
-    const Point corner = LSFix(kBackButtonInset, ScreenSize(true).height - kBackButtonInset);
-    Sprite* back = CreateSprite_FrameName("hud-btn_back.png", corner, kArtScale, {0, 1});
-    hudBatch_->addChild(back);
+    const Point corner{kBackButtonInset, ScreenSize(true).height - kBackButtonInset};
+    Sprite* back = addHudSprite(hudBatch_, "hud-btn_back.png", corner, {0, 1});
     buttons.push_back(ButtonControl::init(back, ActionReturnToWorld, this, {.delegate = &buttonDelegate}));
 }
 
@@ -113,18 +111,8 @@ void SceneTutorialLayer::addPageScroller() {
     scroller->setAnchor({0, 0});
     scroller->delegate = &pageDotDelegate_;
     addChild(scroller, kScrollerZ);
-}
 
-void SceneTutorialLayer::addPageDots() {
-    const float rowWidth = static_cast<float>(pageLayers_.size() - 1) * kDotSpacing;
-    float x = (ScreenSize(true).width - rowWidth) / 2;
-    std::vector<Ref<Sprite>> dots(pageLayers_.size());
-    for (Ref<Sprite>& dot : dots) {
-        dot = CreateSprite_FrameName("pagedot-unselected.png", LSFix(x, kDotHeight), kArtScale, {0.5f, 0});
-        hudBatch_->addChild(dot);
-        x += kDotSpacing;
-    }
-    pageDotDelegate_.setPageDots(std::move(dots));
+    pageDotDelegate_.setPageDots(addDotRow(hudBatch_, scroller->getTotalScreens()));
     pageDotDelegate_.setDot(0);
 }
 

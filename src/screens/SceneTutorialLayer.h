@@ -33,7 +33,6 @@ private:
 
     void addBackButton();
     void addPageScroller();
-    void addPageDots();
     void addReadyButton();
     void lowerTexts(float distance);
 
