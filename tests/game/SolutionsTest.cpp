@@ -16,7 +16,7 @@ std::string solutionOf(const std::string& level) {
     return readFile(solutionFolder() / (level + ".txt")).value();
 }
 
-// As "WORLD-N".
+// As "WORLD-N", or "WORLD-N-960x640" for a script that only that screen needs.
 std::vector<std::string> solvedLevels() {
     std::vector<std::string> levels;
     for (const auto& file : std::filesystem::directory_iterator(solutionFolder())) {
@@ -29,10 +29,13 @@ std::vector<std::string> solvedLevels() {
 class Solution : public testing::TestWithParam<std::string> {};
 
 TEST_P(Solution, WinsItsLevelWithThreeStars) {
-    TestGame game;
+    constexpr SurfaceSize kSmall{960, 640};
+    const std::string smallSuffix = '-' + kSmall.text();
+    TestGame game({.size = GetParam().ends_with(smallSuffix) ? kSmall : SurfaceSize()});
     game.run(solutionOf(GetParam()));
 
-    EXPECT_EQ(game.state<std::string>("world") + "-" + std::to_string(game.state<int>("level")), GetParam());
+    const LevelId played{game.state<std::string>("world"), game.state<int>("level")};
+    EXPECT_THAT(GetParam(), testing::AnyOf(played.text(), played.text() + smallSuffix));
     EXPECT_TRUE(game.state<bool>("won"));
     EXPECT_EQ(game.state<int>("stars"), 3);
 }

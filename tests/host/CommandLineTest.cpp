@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/Shell.h"
+
+namespace vemo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLines, RefuseABadStartWithOneClearLine) {
+    const std::string window = "SDL_VIDEODRIVER=offscreen tumblevemo ";
+    const std::pair<std::string, const char*> cases[] = {
+        {"tumblevemo --colour", "--colour"},
+        {"tumblevemo --size big", "WxH"},
+        {"tumblevemo --size 239x160", "240x160"},
+        {"tumblevemo --size 99999x999", "side above"},
+        {"tumblevemo --assets nowhere", "no asset folder nowhere"},
+        {"tumblevemo --level upthehills 1 --starmap", "excludes"},
+        {"tumblevemo", "no display"},
+        {"SDL_VIDEODRIVER=dummy tumblevemo", "no OpenGL ES 1.1 context"},
+        {window + "--assets .", "world list"},
+        {window + "--level upthehills one", "a world and a number"},
+        {window + "--level ../upthehills 1", "no world"},
+        {window + "--edit upthehills 999", "no level 999"},
+        {"drive", "SCRIPT"},
+        {"drive nothing.txt", "cannot read nothing.txt"},
+        {"drive --size 240x159 -", "240x160"},
+        {"drive --assets nowhere -", "no asset folder nowhere"},
+        {"touch free-worlds.dat; drive --no-draw --assets . -", "world list"},
+        {"printf 'frames 1\\nexpect frame 2\\nstate' | drive --no-draw -",
+         "line 2: expect frame 2: frame is 1"},
+        {"solve try upthehills 1 30 20-10", "rising timing"},
+    };
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(command);
+        const ShellResult result = runShell(command);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+        EXPECT_EQ(result.output, "");
+    }
+}
+
+TEST(CommandLines, DriveKeepsDataOnlyWhereAskedAndNeedsNoGlWithoutDrawing) {
+    const ShellResult result = runShell(R"(
+        set -e
+        export __EGL_VENDOR_LIBRARY_FILENAMES=none
+        echo 'set key 7' | drive --no-draw --data saved -
+        echo 'get key' | drive --no-draw --data saved -
+        echo 'set key 8' | drive --no-draw -
+        echo 'get key' | drive --no-draw -
+        drive - || echo refused
+    )");
+    EXPECT_EQ(result.output, "{\"key\": 7}\n{\"key\": null}\nrefused\n") << result.errors;
+}
+
+}  // namespace
+}  // namespace vemo

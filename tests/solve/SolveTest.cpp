@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "core/Assets.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
+#include "solve/Commands.h"
+#include "solve/Solution.h"
+#include "solve/Table.h"
+#include "support/Folders.h"
+
+namespace vemo::solve {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The ball falls through a side wind. Only a press of the right length carries it over to the stars and the
+// hole.
+std::string windyLevel(const std::function<float(float)>& x = std::identity(), float gustTo = 0) {
+    std::ostringstream text;
+    text << "general\nsize 1400 1600\nstart " << x(300) << " 1500\nfinish " << x(800) << " 200\ndone\n"
+         << "panpoints\ncoord " << x(800) << " 200\ndone\n"
+         << "wind\nposition " << x(700) << " 1100\nsize 1400 900\nspeedactive 12\ninternalrotation " << gustTo
+         << "\ndone\n";
+    for (const int y : {230, 260, 290}) text << "point\nposition " << x(790) << ' ' << y << "\ndone\n";
+    return text.str();
+}
+
+class Solve : public testing::Test {
+protected:
+    Solve() { writeLevel(1, windyLevel()); }
+
+    void writeLevel(int number, const std::string& text) const {
+        content.write("levels/" + levelFileName("inorbit", number), text);
+    }
+    std::vector<std::string> faultsWith(const std::string& timing,
+                                        const std::string& idea = "An idea.") const {
+        writeSolution(workshop.solutionFile(level), level, Timing::parse(timing), idea);
+        return Review(workshop, level).faults;
+    }
+
+    TempFolder content;
+    Workshop workshop{.content = content.path(), .assets = assetFolder(), .jobs = 2};
+    LevelId level{"inorbit", 1};
+    std::ostringstream output;
+};
+
+TEST(Timing, IsReadAsItIsWritten) {
+    for (const char* text : {"0", "30 45-", "30 45-80 120-", "5 5-5 10-3600"})
+        EXPECT_EQ(Timing::parse(text).text(), text);
+    EXPECT_THAT(Timing::parse("30 45-80 120-").inputs, ElementsAre(30, 45, 80, 120));
+    for (const char* text : {"", "30 45", "30 20-", "30 40- 50-60", "9999", "-1"}) {
+        EXPECT_THROW(Timing::parse(text), HostError) << text;
+    }
+}
+
+TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
+    const std::filesystem::path picture = content / "route.png";
+    const Request request{workshop, level, {.seconds = 200}, "Let the wind do it.", picture};
+    ASSERT_TRUE(findTiming(request, output)) << output.str();
+
+    const Review review(workshop, level);
+    EXPECT_THAT(review.faults, IsEmpty());
+    EXPECT_LE(review.timing.size(), 3);
+    EXPECT_EQ(review.neverPressing.text(), "fell 0*");
+    const engine::Image image = engine::decodeImage(engine::readFile(picture).value()).value();
+    EXPECT_GT(std::ranges::count(image.pixels, engine::Color{140, 255, 140}), 1000) << "the route";
+
+    // A hand's near miss is mended, and the idea stays.
+    const Timing miss = review.timing.moved(1, 12);
+    EXPECT_TRUE(refineTiming({workshop, level, {.seconds = 200, .start = miss}}, output)) << output.str();
+    EXPECT_EQ(readIdea(workshop.solutionFile(level)), "Let the wind do it.");
+}
+
+TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
+    const std::vector<Timing> timings{{{30}}, {{30, 36}}, {{30, 40, 70}}, {{31, 40, 90}}};
+    std::vector<engine::Point> ends;
+    {
+        Simulator together(workshop, level);
+        together.prepare(timings);
+        for (const Timing& timing : timings) ends.push_back(together.quickRun(timing).route.back().ball);
+    }
+    Simulator alone(workshop, level);
+    for (std::size_t i = 0; i < timings.size(); ++i)
+        EXPECT_EQ(alone.quickRun(timings[i]).route.back().ball, ends[i]);
+}
+
+TEST_F(Solve, TellsWhatIsWrongWithALevel) {
+    EXPECT_THAT(Review(workshop, level).faults, ElementsAre("there is no inorbit-1.txt"));
+    EXPECT_THAT(faultsWith("30"), ElementsAre(HasSubstr("fails at 1280x720")));
+
+    // A short drop through three stars, beside a bar that spins out of its canvas.
+    content.write("shapes/shape-bar.dat",
+                  "size 100 10\nstartshape 0 0\nstartshape 100 0\nstartshape 100 10\nstartshape 0 10\n"
+                  "endshape 0 0\nendshape 100 0\nendshape 100 10\nendshape 0 10\n");
+    const std::string star = "point\nposition 300 305\ndone\n";
+    writeLevel(1, "general\nsize 1000 640\nstart 300 310\nfinish 300 300\ndone\n" + star + star + star +
+                      "shape\nshapename bar\nposition 700 300\nsize 200 20\nrotatesec 90\ndone\n"
+                      "gravitywell\nposition -50 0\ndone\n");
+    const std::vector<std::string> faults = faultsWith("30 40-45", "");
+    for (const char* fault : {"too short", "idea", "5 to 30 seconds", "never pressing", "holding throughout",
+                              "no pan points", "shape 1 outgrows", "well lies outside"}) {
+        EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+    }
+}
+
+TEST_F(Solve, CountsTheSlipsThatStillReachTheHole) {
+    writeLevel(
+        1, std::regex_replace(windyLevel(), std::regex("speedactive 12"), "speedactive 500\nmorphtime 0"));
+    Simulator simulator(workshop, level);
+    // In such a gale each frame of the press takes the ball further than the hole is wide.
+    const Timing timing = Timing::parse("30 90-91");
+    ASSERT_TRUE(simulator.quickRun(timing).reachesHole());
+
+    const Forgiveness forgiveness = measureForgiveness(simulator, timing);
+    EXPECT_THAT(forgiveness.holeByInput, ElementsAre(1, 0, 0));
+    EXPECT_FALSE(forgiveness.isEnough());
+}
+
+TEST_F(Solve, KnowsALayoutWhenItIsMirroredOrShifted) {
+    writeLevel(2, windyLevel([](float x) { return 1450 - x; }, 180));
+    writeLevel(3, windyLevel([](float x) { return x * 1.4f; }));
+    std::vector<Review> reviews;
+    for (const LevelId& each : workshop.levels()) reviews.emplace_back(workshop, each);
+
+    EXPECT_THAT(faultsAmong(reviews), ElementsAre("inorbit-1 and inorbit-2 share a layout"));
+}
+
+}  // namespace
+}  // namespace vemo::solve
