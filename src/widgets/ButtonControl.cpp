@@ -107,7 +107,8 @@ void ButtonControl::ShowActiveSprite() {
 }
 
 void ButtonControl::HideActiveSprite() {
-    sprite->setTextureRect(normalRect_);
+    // A sprite without a pressed look may have changed its own since.
+    if (pressedRect_) sprite->setTextureRect(normalRect_);
 }
 
 void ButtonControl::BlinkButtonActive() {
