@@ -16,13 +16,24 @@ constexpr int kFieldHeight = 3000;
 constexpr Point kFieldCorner{-160, -160};
 constexpr float kLeastDistance = 200;
 
+constexpr int kSkyHeight = 960;
+constexpr float kLeastSkyDistance = 50;
+constexpr int kMostAttempts = 1000;
+
+Point randomSpot(int fieldHeight) {
+    const auto x = static_cast<float>(randomBelow(kFieldWidth));
+    const auto y = static_cast<float>(randomBelow(fieldHeight));
+    return kFieldCorner + Point{x, y};
+}
+
+bool isClearOf(std::span<const Point> others, Point spot, float distance) {
+    return std::ranges::none_of(others, [=](Point other) { return (other - spot).length() < distance; });
+}
+
 Point freeSpot(const std::vector<Point>& taken) {
     while (true) {
-        const auto x = static_cast<float>(randomBelow(kFieldWidth));
-        const auto y = static_cast<float>(randomBelow(kFieldHeight));
-        const Point spot = kFieldCorner + Point{x, y};
-        const auto isNear = [spot](Point other) { return (other - spot).length() < kLeastDistance; };
-        if (std::ranges::none_of(taken, isNear)) return spot;
+        const Point spot = randomSpot(kFieldHeight);
+        if (isClearOf(taken, spot, kLeastDistance)) return spot;
     }
 }
 
@@ -41,6 +52,18 @@ void addStarField(Node* parent, SceneNodeList& nodes) {
         node->resetUpper = {1264, 0};
         node->resetLowerSet = node->resetUpperSet = true;
     }
+}
+
+std::optional<Point> placeStar(float skyBottom, std::span<const Rect> lettering,
+                               std::span<const Point> others) {
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        Point place = randomSpot(kSkyHeight);
+        place.y = std::trunc(place.y + skyBottom);
+        const auto covers = [&](const Rect& area) { return area.contains(place); };
+        if (std::ranges::none_of(lettering, covers) && isClearOf(others, place, kLeastSkyDistance))
+            return place;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vemo

@@ -5,6 +5,13 @@
 
 namespace vemo {
 
+Layer* makeHudLayer() {
+    auto* layer = makeNode<Layer>();
+    layer->setAnchor({0, 0});
+    layer->setScale(GetOptimalScale());
+    return layer;
+}
+
 SpriteBatch* makeHudBatch() {
     SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(kHudSheet, false));
     batch->setTag(TagFadeChildren);

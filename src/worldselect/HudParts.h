@@ -12,6 +12,9 @@ inline constexpr std::string_view kHudSheet = "sheet-hud";
 // Design points between the screen's edges and the HUD.
 inline constexpr float kHudMargin = 28;
 
+// A layer in design points whose origin is the lower left corner of the screen.
+Layer* makeHudLayer();
+
 // A batch of the interface sheet whose sprites fade with its parent.
 SpriteBatch* makeHudBatch();
 

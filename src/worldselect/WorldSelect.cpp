@@ -13,9 +13,7 @@ WorldSelect* WorldSelect::node() {
 bool WorldSelect::init() {
     QB_addSpriteFramesWithFile(kHudSheet, false);
 
-    hudLayer = makeNode<Layer>();
-    hudLayer->setAnchor({0, 0});
-    hudLayer->setScale(GetOptimalScale());
+    hudLayer = makeHudLayer();
     addChild(hudLayer, 10);
 
     mainLayer = WorldSelectLayer::node();

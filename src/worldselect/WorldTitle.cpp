@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/TumbleVemo.h"
 #include "engine/Actions.h"
+#include "scenefile/StarField.h"
 #include "worldselect/World.h"
 
 namespace vemo {
@@ -26,25 +27,9 @@ constexpr int kCollectedForFullSky = 90;
 constexpr int kStarKinds = 3;
 constexpr int kStarZ = 10;
 constexpr long kStarSeed = 3;
-constexpr float kStarDistance = 50;
-constexpr int kMostAttempts = 1000;
 
 int starsInTheSky(int collected) {
     return std::clamp(collected, 0, kCollectedForFullSky) * kMostStars / kCollectedForFullSky;
-}
-
-// Anywhere on the largest screen, but clear of the lettering and of the other stars.
-std::optional<Point> placeStar(float skyBottom, const std::vector<Rect>& lettering,
-                               const std::vector<Point>& others) {
-    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-        Point place;
-        place.x = static_cast<float>(randomBelow(1280) - 160);
-        place.y = std::trunc(static_cast<float>(randomBelow(960) - 160) + skyBottom);
-        const auto covers = [&](const Rect& area) { return area.contains(place); };
-        const auto crowds = [&](Point other) { return (other - place).length() < kStarDistance; };
-        if (std::ranges::none_of(lettering, covers) && std::ranges::none_of(others, crowds)) return place;
-    }
-    return std::nullopt;
 }
 
 void twinkleAfter(Sprite* star, float wait) {
