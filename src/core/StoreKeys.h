@@ -10,6 +10,9 @@ namespace vemo {
 inline constexpr char kSoundDisabledKey[] = "disable-sound";
 inline constexpr char kMusicDisabledKey[] = "disable-music";
 
+// Set as the story begins, so that it is told only once.
+inline constexpr char CutsceneWatchedKey[] = "watched_cutscene-intro";
+
 // Stems for progressKey().
 inline constexpr char kStarsKey[] = "collectedstars";
 inline constexpr char kPointsKey[] = "collectedpoints";

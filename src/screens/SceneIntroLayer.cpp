@@ -2,10 +2,13 @@
 
 #include "core/Assets.h"
 #include "core/Sound.h"
+#include "core/StoreKeys.h"
 #include "core/TumbleVemo.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "screens/MakerLogo.h"
 #include "screens/MenuNavigation.h"
+#include "screens/SceneCutsceneIntro.h"
 
 namespace vemo {
 namespace {
@@ -42,7 +45,13 @@ void SceneIntroLayer::addLogo() {
 
 void SceneIntroLayer::load() {
     preload_assets();
-    ShowTitleScreen(kFadeToTitle);
+    if (store().getBool(CutsceneWatchedKey)) {
+        ShowTitleScreen(kFadeToTitle);
+        return;
+    }
+    store().setBool(CutsceneWatchedKey, true);
+    store().flush();
+    director().replaceScene(SceneCutsceneIntro::node());
 }
 
 void SceneIntroLayer::preload_assets() {
