@@ -12,6 +12,7 @@ inline constexpr float kScreenFade = 0.5f;
 Scene* createFirstScene();
 
 void ShowSettingsScreen();
+void ShowStarMapScreen();
 void ShowTutorialScreen();
 
 // Lays a topic's tutorial page over a level, and keeps the touches from it until the player is ready.

@@ -63,7 +63,8 @@ void openEditor(const LevelId& level) {
 }
 
 void openStarMap() {
-    throw HostError("this build has no star map");
+    QB_PreLoadAssets();
+    ShowStarMapScreen();
 }
 
 }  // namespace vemo

@@ -43,6 +43,7 @@ void actOn(WorldSelectLayer& worldSelect, ButtonAction action) {
         case ActionHideTitle: return worldSelect.HideTitle(false);
         case ActionShowTitle: return worldSelect.ShowTitle(false);
         case ActionShowTutorial: return worldSelect.ShowTutorial();
+        case ActionShowProgress: return worldSelect.showprogress();
         case ActionShowSettings: return worldSelect.showsettings();
         default: return;
     }

@@ -140,6 +140,10 @@ void WorldSelectLayer::showsettings() {
     ShowSettingsScreen();
 }
 
+void WorldSelectLayer::showprogress() {
+    ShowStarMapScreen();
+}
+
 void WorldSelectLayer::ShowTutorial() {
     ShowTutorialScreen();
 }

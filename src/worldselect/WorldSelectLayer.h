@@ -33,6 +33,7 @@ public:
     void keyBackClicked() override;
 
     void showsettings();
+    void showprogress();
     void ShowTutorial();
 
     // Switching worlds.

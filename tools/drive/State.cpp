@@ -13,7 +13,9 @@
 #include "game/SceneGame.h"
 #include "host/HostError.h"
 #include "screens/LoadingScene.h"
+#include "screens/SceneCutsceneIntro.h"
 #include "screens/SceneIntro.h"
+#include "screens/SceneProgress.h"
 #include "screens/SceneSettings.h"
 #include "screens/SceneTutorial.h"
 #include "worldselect/WorldSelect.h"
@@ -29,9 +31,11 @@ Screen* sceneAs() {
 
 Value sceneName() {
     if (sceneAs<SceneIntro>()) return "intro";
+    if (sceneAs<SceneCutsceneIntro>()) return "cutscene";
     if (sceneAs<WorldSelect>()) return "worldselect";
     if (sceneAs<LoadingScene>()) return "loading";
     if (sceneAs<SceneTutorial>()) return "tutorial";
+    if (sceneAs<SceneProgress>()) return "starmap";
     if (sceneAs<SceneSettings>()) return "settings";
     if (sceneAs<SceneGame>()) return "level";
     return {};
