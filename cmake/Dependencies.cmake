@@ -13,7 +13,7 @@ find_package(ZLIB REQUIRED)
 if(VEMO_JAVA)
     # Naming a component spares the search for AWT, which a headless JDK lacks.
     find_package(JNI REQUIRED COMPONENTS JVM)
-    find_package(Java REQUIRED COMPONENTS Development)
+    find_package(Java REQUIRED COMPONENTS Runtime Development)
 endif()
 
 if(VEMO_TESTS)
