@@ -2,6 +2,14 @@
 
 #include "host/HostError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few tables for life. Unloaded at the end, it would take its pointers to them along,
+// and they would count as leaks. Left loaded it needs no suppressions, which could hide leaks of our own.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace vemo {
 
 namespace {
