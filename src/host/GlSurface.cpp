@@ -3,11 +3,26 @@
 #include "host/HostError.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The GL driver keeps a few tables for life. Unloaded at the end, it would take its pointers to them along,
-// and they would count as leaks. Left loaded it needs no suppressions, which could hide leaks of our own.
-extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
+#pragma GCC visibility push(default)
+extern "C" {
+
+// The GL driver keeps a few tables for life. If it were unloaded at the end, its pointers to them would go
+// with it and they would count as leaks.
+int dlclose(void*) {
     return 0;
 }
+
+// SDL drops a message to the desktop's screen saver. That library never calls our code, so this hides
+// nothing.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+}
+#pragma GCC visibility pop
 #endif
 
 namespace vemo {

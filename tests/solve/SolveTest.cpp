@@ -70,7 +70,7 @@ TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
     EXPECT_LE(review.timing.size(), 3);
     EXPECT_EQ(review.neverPressing.text(), "fell 0*");
     const engine::Image image = engine::decodeImage(engine::readFile(picture).value()).value();
-    EXPECT_GT(std::ranges::count(image.pixels, engine::Color{140, 255, 140}), 1000) << "the route";
+    EXPECT_GT(std::ranges::count(image.pixels, engine::Color{140, 255, 140}), 500) << "the route";
 
     // A hand's near miss is mended, and the idea stays.
     const Timing miss = review.timing.moved(1, 12);

@@ -20,9 +20,8 @@ const LevelId kFirstWhaleLevel{"upthehills", 15};
 
 Review::Review(const Workshop& workshop, LevelId id) : level(std::move(id)) {
     replayScripts(workshop);
-    const bool isSolved = faults.empty();
     playVariants(workshop);
-    if (isSolved) checkPlay();
+    if (solved.wins(kAllStars)) checkPlay();
     checkLevel();
 }
 

@@ -20,7 +20,7 @@ public:
         write("free-worlds.dat",
               "world\nname upthehills\nlevels 1\npoints 3\ntitlepos 0 2900\nlevelpos 0 -800\ndone\n");
         const auto button = [](const std::string& frame, const std::string& x, const std::string& action) {
-            return "sprite\nfile " + frame + "\nsframe 1\nposition " + x + " 3200\nbtnaction " + action +
+            return "sprite\nfile " + frame + "\nsframe 1\nposition " + x + " 480\nbtnaction " + action +
                    "\ndone\n";
         };
         const std::string title = "scene-upthehills_title.dat";
@@ -83,7 +83,8 @@ private:
     }
 
     void press(std::string_view frame) {
-        const Rect button = game_.find(frame).at(0);
+        if (!game_.shows(frame)) throw HostError(std::string(frame) + " is not on the screen");
+        const Rect button = game_.find(frame).front();
         play("tap " + std::to_string(button.x + button.width / 2) + ' ' +
              std::to_string(button.y + button.height / 2));
         game_.frames(30);
