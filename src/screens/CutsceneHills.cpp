@@ -38,7 +38,7 @@ void SceneCutsceneIntroLayer::FadeInHills() {
 
     hillsLayer->setPosition({0, -kRise * GetOptimalScale()});
     hillsLayer->runAction(sequence(delay(kHillsWait), riseTo(0)));
-    dawnColourLayer->setOpacity(0);
+    dawnColourLayer->setVisible(false);
     dawnLayer->runAction(riseTo(kRise));
     runAction(sequence(delay(kStageLength), call(this, &SceneCutsceneIntroLayer::load)));
 }
@@ -48,8 +48,6 @@ void SceneCutsceneIntroLayer::buildHills() {
         std::make_unique<World>(WorldInfo{.name = std::string(kTitleWorld), .titlepos = kTitlePosition});
     hillsWorld->loadscene();
     hillsWorld->showtitleactions(true);
-    // Wound back, the clouds drift to where the title's own will start.
-    hillsWorld->UpdateNodePos(-kStageLength);
 
     hillsLayer = makeNode<Layer>();
     fitToDesignArea(hillsLayer);

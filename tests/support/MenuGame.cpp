@@ -1,7 +1,7 @@
 #include "support/MenuGame.h"
 
+#include "core/StoreKeys.h"
 #include "engine/Pictures.h"
-#include "engine/Store.h"
 
 namespace vemo {
 namespace {
@@ -50,7 +50,7 @@ void MenuGame::await(std::string_view sceneName) {
 }
 
 void MenuGame::enterWorldView() {
-    store().setBool("watched_cutscene-intro", true);
+    store().setBool(CutsceneWatchedKey, true);
     await("worldselect");
     tap();
     frames(240);
