@@ -2,7 +2,6 @@
 
 #include "core/Layout.h"
 #include "core/TumbleVemo.h"
-#include "engine/Renderer.h"
 #include "worldselect/WorldSelectLayer.h"
 
 namespace vemo {
@@ -10,27 +9,19 @@ namespace {
 
 // Design points.
 constexpr float kStripeWidth = 16;
-constexpr float kEdgeHeight = 1280;
-constexpr float kEdgeBottom = -400;
+constexpr float kStripeHeight = 1280;
+constexpr float kLeftStripeBottom = -400;
 constexpr float kRightStripeBottom = -456;  // so that the teeth of the two edges are out of step
 
 Sprite* makeStripe() {
     Sprite* stripe = Sprite::withFile("stripe.png");
     if (Texture* texture = stripe->texture()) texture->setRepeat(true);
     stripe->setSmooth(false);
-    stripe->setTextureRect({0, 0, kStripeWidth / kArtScale, kEdgeHeight / kArtScale});
+    stripe->setTextureRect({0, 0, kStripeWidth / kArtScale, kStripeHeight / kArtScale});
     stripe->setScale(kArtScale);
     stripe->setAnchor({0, 0});
     stripe->setBlend(Blend::Erase);
     return stripe;
-}
-
-ColorLayer* makeDivider() {
-    const auto width = static_cast<float>(GetScrollWidthBetween() - 40);
-    ColorLayer* divider = makeNode<ColorLayer>(kWhite, Size{width, kEdgeHeight});
-    divider->setAnchor({0, 0});
-    divider->setBlend(Blend::Erase);
-    return divider;
 }
 
 RenderTexture* makeCanvas() {
@@ -44,11 +35,6 @@ RenderTexture* makeCanvas() {
     return canvas;
 }
 
-void visitAt(Node* node, float x, float y) {
-    node->setPosition({x, y});
-    node->visit();
-}
-
 }  // namespace
 
 WorldLayer* WorldLayer::node() {
@@ -59,7 +45,6 @@ bool WorldLayer::init() {
     if (!FadeLayer::init()) return false;
     if (TumbleVemo::SharedVemo()->plainWorldLayers) return true;
     stripe = makeStripe();
-    divider = makeDivider();
     canvas = makeCanvas();
     addChild(canvas);
     return true;
@@ -74,11 +59,16 @@ void WorldLayer::visit() {
     }
     const auto width = static_cast<float>(GetScrollWidthBetween());
     const float left = kDesignCenter.x + shift - width / 2;
-    if (canvas) {
-        visitCard(left, width);
-    } else {
-        visitClipped(left, width);
-    }
+    const float inset = canvas ? kStripeWidth / 2 : 0;
+    clipTo(left + inset, width - 2 * inset, [this] { FadeLayer::visit(); });
+    if (!canvas) return;
+
+    // The card is wider than the screen, so only the edge that trails can be on it.
+    const bool rightEdge = shift < 0;
+    stripe->setFlipX(rightEdge);
+    stripe->setPosition(rightEdge ? Point{left + width - inset, kRightStripeBottom}
+                                  : Point{left - inset, kLeftStripeBottom});
+    visitEdge();
 }
 
 float WorldLayer::cardShift() const {
@@ -89,36 +79,25 @@ float WorldLayer::cardShift() const {
     return static_cast<float>(GetScrollWidthBetween()) * select->worldChangePerc;
 }
 
-void WorldLayer::visitCard(float left, float width) {
+// Only this narrow band takes the way through the canvas, which is slow without a graphics card.
+void WorldLayer::visitEdge() {
+    // It reaches into the card, so that no rounding leaves a seam.
+    const float left = stripe->position().x - (stripe->isFlippedX() ? kStripeWidth : 0);
+    const float width = 2 * kStripeWidth;
     canvas->capture([&] {
-        FadeLayer::visit();
-        renderer().withAlphaOnly([&] {
-            eraseLeftOf(left + kStripeWidth / 2);
-            eraseRightOf(left + width - kStripeWidth / 2);
+        clipTo(left, width, [this] {
+            FadeLayer::visit();
+            renderer().withAlphaOnly([this] { stripe->visit(); });
         });
     });
-    const Point windowCorner = parent()->camera();
-    visitAt(canvas->sprite(), windowCorner.x, windowCorner.y);
+    canvas->sprite()->setPosition(parent()->camera());
+    clipTo(left, width, [this] { canvas->sprite()->visit(); });
 }
 
-void WorldLayer::eraseLeftOf(float edge) {
-    if (edge <= parent()->camera().x) return;
-    stripe->setFlipX(false);
-    visitAt(stripe, edge - kStripeWidth, kEdgeBottom);
-    visitAt(divider, edge - kStripeWidth - divider->contentSize().width, kEdgeBottom);
-}
-
-void WorldLayer::eraseRightOf(float edge) {
-    if (edge >= parent()->camera().x + ScreenSize(true).width) return;
-    stripe->setFlipX(true);
-    visitAt(stripe, edge, kRightStripeBottom);
-    visitAt(divider, edge + kStripeWidth, kEdgeBottom);
-}
-
-void WorldLayer::visitClipped(float left, float width) {
+void WorldLayer::clipTo(float left, float width, const Renderer::Drawing& drawing) const {
     const float scale = GetOptimalScale();
-    const Rect column{(left - parent()->camera().x) * scale, 0, width * scale, ScreenSize(false).height};
-    renderer().withClip(column, [this] { FadeLayer::visit(); });
+    renderer().withClip({(left - parent()->camera().x) * scale, 0, width * scale, ScreenSize(false).height},
+                        drawing);
 }
 
 }  // namespace vemo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 #include "widgets/FadeLayer.h"
 
 namespace vemo {
@@ -20,14 +21,12 @@ public:
 private:
     // By how many design points the card is off centre; 0 when the world is no card.
     float cardShift() const;
-    void visitCard(float left, float width);
-    void eraseLeftOf(float edge);
-    void eraseRightOf(float edge);
-    void visitClipped(float left, float width);
+    void visitEdge();
+    // To a column of the parent, in design points.
+    void clipTo(float left, float width, const Renderer::Drawing& drawing) const;
 
-    // All three are null with plain world layers. The first two erase, and belong to no scene.
-    Ref<ColorLayer> divider;
-    Ref<Sprite> stripe;
+    // Both are null with plain world layers, whose cards have straight edges.
+    Ref<Sprite> stripe;  // erases the gaps between the teeth; in no scene
     RenderTexture* canvas = nullptr;
 };
 
