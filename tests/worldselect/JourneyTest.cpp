@@ -73,7 +73,7 @@ TEST(Journey, TheFortiethStarUnlocksTheSecondWorld) {
 
     game.flick(300);
     winLevel1(game);
-    game.tap({480, 390});  // the news of the world that has opened
+    game.tap(Point{480, 390});  // the news of the world that has opened
     leaveSuccessMenu(game);
     game.run("tap 60 60\n frames 65");
     game.flick(-300);
