@@ -18,7 +18,7 @@ constexpr int kLargeMove = 24;
 constexpr int kLongestNewSpan = 60;
 
 int shortfall(const Timing& timing, const Run& run, int wantedStars) {
-    float cost = kCostOfInput * static_cast<float>(timing.size());
+    float cost = kCostOfInput * timing.effort();
     if (!run.reachesHole()) cost += kCostOfMissing + run.holeMiss;
     if (run.stars < wantedStars)
         cost += kCostOfMissing * static_cast<float>(wantedStars - run.stars) + run.starMiss;

@@ -10,6 +10,7 @@ constexpr float kCellSize = 96;  // design points
 constexpr float kStill = 1;      // design points a frame
 constexpr int kFrameStride = 3;
 constexpr std::size_t kOpeningsKept = 12;
+constexpr float kSameEffort = 0.3f;  // inputs
 
 // A situation waits for its turn the longer the more inputs lead to it, and the fewer stars.
 constexpr float kWaitPerInput = 0.25f;
@@ -39,11 +40,12 @@ void Explorer::learn(const Timing& timing, const Run& run) {
     }
 }
 
-// A full list takes an opening in the place of one that is no shorter.
+// A full list takes an opening in the place of one that takes no less effort.
 void Explorer::offer(Openings& openings, const Timing& timing, int frame) {
     if (openings.untried.size() < kOpeningsKept) return openings.untried.push_back(timing.with(frame));
     Timing& rival = openings.untried[random_() % kOpeningsKept];
-    if (rival.size() > timing.size()) rival = timing.with(frame);
+    if (Timing opening = timing.with(frame); opening.effort() < rival.effort() + kSameEffort)
+        rival = std::move(opening);
 }
 
 std::vector<Timing> Explorer::propose(std::size_t count, int mostInputs) {
@@ -52,9 +54,8 @@ std::vector<Timing> Explorer::propose(std::size_t count, int mostInputs) {
     for (auto& [situation, openings] : situations_) {
         std::erase_if(openings.untried, [=](const Timing& timing) { return timing.size() > mostInputs; });
         if (openings.untried.empty()) continue;
-        const int inputs = std::ranges::min_element(openings.untried, {}, &Timing::size)->size();
-        const float wait =
-            static_cast<float>(openings.tried + 1) * (1 + kWaitPerInput * static_cast<float>(inputs));
+        const float effort = std::ranges::min_element(openings.untried, {}, &Timing::effort)->effort();
+        const float wait = static_cast<float>(openings.tried + 1) * (1 + kWaitPerInput * effort);
         queue.emplace_back(wait * std::pow(kWaitPerStar, openings.stars) * luck(random_), &openings);
     }
     std::ranges::sort(queue);
@@ -62,8 +63,7 @@ std::vector<Timing> Explorer::propose(std::size_t count, int mostInputs) {
 
     std::vector<Timing> proposals;
     for (const auto& [wait, openings] : queue) {
-        std::ranges::shuffle(openings->untried, random_);
-        const auto shortest = std::ranges::min_element(openings->untried, {}, &Timing::size);
+        const auto shortest = std::ranges::min_element(openings->untried, {}, &Timing::effort);
         proposals.push_back(*shortest);
         openings->untried.erase(shortest);
         ++openings->tried;

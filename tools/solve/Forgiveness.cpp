@@ -105,7 +105,7 @@ Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing) {
 bool Answer::isBetterThan(const Answer& other) const {
     const auto rank = [](const Answer& answer) {
         const Forgiveness& shares = answer.forgiveness;
-        const float inputCost = kCostOfInput * static_cast<float>(answer.timing.size());
+        const float inputCost = kCostOfInput * answer.timing.effort();
         return std::pair(shares.isEnough(), shares.hole + kWorthOfAllStars * shares.allStars - inputCost);
     };
     return rank(*this) > rank(other);

@@ -23,7 +23,7 @@ struct Answer {
     Timing timing;
     Forgiveness forgiveness;
 
-    // Forgiving enough comes first; then more forgiveness is weighed against more inputs.
+    // Forgiving enough comes first; then more forgiveness is weighed against more effort.
     bool isBetterThan(const Answer& other) const;
 };
 

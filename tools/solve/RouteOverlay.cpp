@@ -16,6 +16,7 @@ constexpr int kFramesPerDot = 10;
 constexpr int kFramesPerNumber = 30;
 constexpr int kCircleCorners = 40;
 constexpr float kLabelScale = 2;  // pixels for each of the font's
+constexpr float kLabelGap = 36;   // pixels
 constexpr float kRingRadius = 24;
 
 constexpr Color kGridColor{255, 255, 255, 28};
@@ -99,17 +100,21 @@ void RouteOverlay::labelGrid() {
 }
 
 void RouteOverlay::labelRoute() {
-    Point lastLabelled;
+    std::vector<Point> labelled;
+    const auto isCrowded = [&](Point place) {
+        return std::ranges::any_of(
+            labelled, [&](Point other) { return (place - other).length() < kLabelGap * pointsPerPixel_; });
+    };
     for (int frame = timing_.tap(); frame < std::ssize(run_.route); ++frame) {
         const Point ball = run_.route[frame].ball;
         if (std::ranges::count(timing_.inputs, frame) > 0) {
             const std::string action = frame == timing_.tap() ? "tap " : isHeldAt(frame) ? "down " : "up ";
             addLabel(action + std::to_string(frame), ball + Point{0, kRingRadius}, {0.5f, 0},
                      isHeldAt(frame) ? kHeldColor : kFreeColor);
-            lastLabelled = ball;
-        } else if (frame % kFramesPerNumber == 0 && (ball - lastLabelled).length() > 2 * kRingRadius) {
+            labelled.push_back(ball);
+        } else if (frame % kFramesPerNumber == 0 && !isCrowded(ball)) {
             addLabel(std::to_string(frame), ball, {-0.2f, 1.1f}, kWhite);
-            lastLabelled = ball;
+            labelled.push_back(ball);
         }
     }
 }
@@ -156,7 +161,7 @@ void RouteOverlay::drawRoute() const {
         const Point ball = run_.route[frame].ball;
         const Color color = isHeldAt(frame) ? kHeldColor : kFreeColor;
         renderer().drawLine(ball, run_.route[frame + 1].ball, pen(color, 3));
-        if (frame % kFramesPerDot == 0) renderer().drawPoint(ball, pen(kWhite, 5 * pointsPerPixel_));
+        if (frame % kFramesPerDot == 0) renderer().drawPoint(ball, pen(kWhite, 5));
         if (std::ranges::count(timing_.inputs, frame) > 0) {
             renderer().drawCircle(ball, kRingRadius, kCircleCorners, pen(color, 2));
         }

@@ -87,7 +87,7 @@ void Search::play(std::vector<Timing> timings) {
 
 void Search::polishOneWinner() {
     if (winners_.empty()) return;
-    const Timing winner = *std::ranges::min_element(winners_, {}, &Timing::size);
+    const Timing winner = *std::ranges::min_element(winners_, {}, &Timing::effort);
     const Answer answer = polish(simulator_, winner, options_.wantedStars);
     std::erase_if(winners_,
                   [&](auto& other) { return areAlike(other, winner) || areAlike(other, answer.timing); });

@@ -14,6 +14,7 @@ struct Timing {
     // Half a second to see the level before the tap.
     static constexpr int kUsualTap = 30;
     static constexpr int kLastFrame = 3600;
+    static constexpr float kFramesPerInput = 120;
 
     // Frames since the level's fade ended: the tap that releases the ball, then presses and lifts by turns.
     std::vector<int> inputs{kUsualTap};
@@ -26,6 +27,10 @@ struct Timing {
 
     int size() const { return static_cast<int>(inputs.size()); }
     int tap() const { return inputs.front(); }
+    // In inputs. Waiting counts too, or a search would let the ball go round and round between them.
+    float effort() const {
+        return static_cast<float>(size()) + static_cast<float>(inputs.back()) / kFramesPerInput;
+    }
     bool isInOrder() const;
     bool isHumanlyPossible() const;
 

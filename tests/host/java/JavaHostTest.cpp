@@ -13,19 +13,19 @@ using testing::HasSubstr;
 constexpr char kTwitterButton[] = "hud-btn_notnow.png";
 constexpr char kFacebookButton[] = "levelbox-new.png";
 
-// One world of one level, so that a single win earns an achievement, and social buttons on the title.
+// One world of one level, so that a single win earns an achievement, and social buttons in its scenery.
 class TourAssets : public DropLevelAssets {
 public:
     TourAssets() {
         write("free-worlds.dat",
               "world\nname upthehills\nlevels 1\npoints 3\ntitlepos 0 2900\nlevelpos 0 -800\ndone\n");
         const auto button = [](const std::string& frame, const std::string& x, const std::string& action) {
-            return "sprite\nfile " + frame + "\nsframe 1\nposition " + x + " 480\nbtnaction " + action +
+            return "sprite\nfile " + frame + "\nsframe 1\nposition " + x + " 300\nbtnaction " + action +
                    "\ndone\n";
         };
-        const std::string title = "scene-upthehills_title.dat";
-        write(title, button(kTwitterButton, "100", "opentwitter") +
-                         button(kFacebookButton, "700", "openfacebook") + readFile(*this / title).value());
+        const std::string scene = "scene-upthehills_worldselect_idle.dat";
+        write(scene, button(kTwitterButton, "100", "opentwitter") +
+                         button(kFacebookButton, "700", "openfacebook") + readFile(*this / scene).value());
     }
 };
 
@@ -59,10 +59,10 @@ private:
 
     void pressTheMenusButtons() {
         game_.await("worldselect");
-        press(kTwitterButton);
-        press(kFacebookButton);
         play("tap 240 20");
         game_.frames(240);
+        press(kTwitterButton);
+        press(kFacebookButton);
         press("hud-btn_gpg_achievements.png");
         press("hud-btn_gpg_leaderboard.png");
         press("ui_button-play_static.png");
