@@ -29,13 +29,15 @@ void SceneGameLayer::CheckCollisions() {
         if (!ballInHole) touchHoleWindAndBounds(touched);
     }
 
-    // At most one well holds the ball.
+    // At most one well holds the ball, and none once the hole does: its pull would keep the ball off the
+    // centre.
     for (const auto& well : gravityWells) {
-        if (holder && well.get() != holder) well->ClearBody();
+        if (ballInHole || (holder && well.get() != holder)) well->ClearBody();
     }
 }
 
 GravityWell* SceneGameLayer::touchWell(const b2Fixture* touched) {
+    if (ballInHole) return nullptr;
     for (const auto& well : gravityWells) {
         if (well->sensorFixture != touched) continue;
         well->LockBody(ballBody());

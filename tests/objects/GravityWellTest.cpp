@@ -57,6 +57,13 @@ TEST(GravityWell, OneThatPullsAtRestLetsGoUnderAFinger) {
     EXPECT_EQ(wellOf(level).activity, 0);
 }
 
+TEST(GravityWell, GivesTheBallUpToAHoleWithinIt) {
+    TestLevel level(
+        section("general", "size 960 640; start 580 480; finish 480 220") +
+        section("gravitywell", "position 480 320; radius 150; forcenormal 20; velocitymin 8; velocitymax 8"));
+    level.run("tap\n until won true 600");
+}
+
 TEST(GravityWell, WithoutAnyForceLooksInactive) {
     TestLevel level(withWell("forceactive 0"));
     level.run("tap\n down\n frames 30");
