@@ -7,6 +7,8 @@
 
 namespace vemo {
 
+inline constexpr std::string_view kHudSheet = "sheet-hud";
+
 // Fills the stream with a whole asset, or leaves it empty and bad.
 void QB_GetFileData(std::string_view name, std::stringstream& stream);
 

@@ -6,10 +6,10 @@ namespace vemo {
 namespace {
 
 struct Current {
-    std::string world;
-    int worldIndex = 0;
-    int level = 0;
-    bool forceDebugDraw = false;
+    std::string QB_CurrentWorld;
+    int QB_CurrentWI = 0;
+    int QB_CurrentLevel = 0;
+    bool QB_ForceDebugDraw = false;
 };
 
 Current& current() {
@@ -19,31 +19,31 @@ Current& current() {
 }  // namespace
 
 void QB_SetCurrentWorld(std::string name) {
-    current().world = std::move(name);
+    current().QB_CurrentWorld = std::move(name);
 }
 std::string QB_GetCurrentWorld() {
-    return current().world;
+    return current().QB_CurrentWorld;
 }
 
 void QB_SetCurrentWI(int index) {
-    current().worldIndex = index;
+    current().QB_CurrentWI = index;
 }
 int QB_GetCurrentWI() {
-    return current().worldIndex;
+    return current().QB_CurrentWI;
 }
 
 void QB_SetCurrentLevel(int level) {
-    current().level = level;
+    current().QB_CurrentLevel = level;
 }
 int QB_GetCurrentLevel() {
-    return current().level;
+    return current().QB_CurrentLevel;
 }
 
 void QB_SetForceDebugDraw(bool force) {
-    current().forceDebugDraw = force;
+    current().QB_ForceDebugDraw = force;
 }
 bool QB_GetForceDebugDraw() {
-    return current().forceDebugDraw;
+    return current().QB_ForceDebugDraw;
 }
 
 }  // namespace vemo

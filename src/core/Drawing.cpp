@@ -1,5 +1,7 @@
 #include "core/Drawing.h"
 
+#include "core/Assets.h"
+
 namespace vemo {
 namespace {
 
@@ -20,6 +22,15 @@ Label* CreateLabel(std::string text, std::string_view font, Point position, floa
 
 Sprite* CreateSprite_FrameName(std::string_view frameName, Point position, float scale, Point anchor) {
     return placedCrisply(Sprite::withFrame(frameName), position, scale, anchor);
+}
+
+SpriteBatch* addSheetBatch(Node* parent, std::string_view sheet, int z, bool world) {
+    QB_addSpriteFramesWithFile(sheet, world);
+    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(sheet, world));
+    batch->setSmooth(false);
+    batch->setTag(TagFadeChildren);
+    parent->addChild(batch, z);
+    return batch;
 }
 
 void FillPoly(std::span<const Point> points, bool closed, bool fill, const Pen& pen) {

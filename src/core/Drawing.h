@@ -17,6 +17,10 @@ Label* CreateLabel(std::string text, std::string_view font, Point position, floa
 Sprite* CreateSprite_FrameName(std::string_view frameName, Point position = {}, float scale = kArtScale,
                                Point anchor = {0.5f, 0.5f});
 
+// Adds a batch for the sprites of a sheet, whose frames it loads. They fade with a fading parent.
+// With `world` the name is a world's, not a sheet's.
+SpriteBatch* addSheetBatch(Node* parent, std::string_view sheet, int z = 0, bool world = false);
+
 // For any list of pointers or references to nodes.
 void SetVectorNodesOpacity(const auto& nodes, float opacity) {
     for (Node* node : nodes) node->setOpacity(static_cast<std::uint8_t>(static_cast<int>(opacity)));

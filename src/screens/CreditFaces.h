@@ -8,6 +8,9 @@ class CreditFaces {
 public:
     // Faces count from 1, left to right.
     void TouchFace(int face);
+    void TouchFace1() { TouchFace(1); }
+    void TouchFace2() { TouchFace(2); }
+    void TouchFace3() { TouchFace(3); }
 
 private:
     void followSequence(int face);

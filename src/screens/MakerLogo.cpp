@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Assets.h"
+#include "core/Drawing.h"
 #include "core/Layout.h"
 #include "widgets/Animation.h"
 
@@ -23,13 +23,8 @@ Ref<Sprite> standAt(float y, Ref<Sprite> sprite) {
 
 }  // namespace
 
-SpriteBatch* makeMakerLogoBatch() {
-    const std::string sheet = "sheet-intro_" + std::to_string(static_cast<int>(sheetScale() * 100));
-    QB_addSpriteFramesWithFile(sheet, false);
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(sheet, false));
-    batch->setSmooth(false);
-    batch->setTag(TagFadeChildren);
-    return batch;
+SpriteBatch* addMakerLogoBatch(Node* parent) {
+    return addSheetBatch(parent, "sheet-intro_" + std::to_string(static_cast<int>(sheetScale() * 100)));
 }
 
 MakerLogo makeMakerLogo() {

@@ -20,7 +20,7 @@ struct MakerLogo {
 };
 
 // Loads the sheet that is drawn for this screen's scale, and returns a batch of it.
-SpriteBatch* makeMakerLogoBatch();
+SpriteBatch* addMakerLogoBatch(Node* parent);
 
 // The sheet must be loaded.
 MakerLogo makeMakerLogo();

@@ -1,6 +1,5 @@
 #include "screens/SceneCutsceneIntro.h"
 
-#include "core/Assets.h"
 #include "core/TumbleVemo.h"
 #include "worldselect/HudParts.h"
 
@@ -17,7 +16,6 @@ constexpr float kSkipMargin = 20;
 }  // namespace
 
 bool SceneCutsceneIntro::init() {
-    QB_addSpriteFramesWithFile(kCutsceneSheet, false);
     mainLayer = SceneCutsceneIntroLayer::node();
     fitToDesignArea(mainLayer);
     addChild(mainLayer, kMainZ);

@@ -1,6 +1,6 @@
 #include "screens/SceneCutsceneIntroLayer.h"
 
-#include "core/Assets.h"
+#include "core/Drawing.h"
 #include "core/TumbleVemo.h"
 #include "screens/MakerLogo.h"
 #include "screens/MenuNavigation.h"
@@ -28,13 +28,6 @@ ColorLayer* addBackdrop(Node* parent, Color colour) {
     return backdrop;
 }
 
-SpriteBatch* addBatch(Node* parent) {
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(kCutsceneSheet, false));
-    batch->setSmooth(false);
-    parent->addChild(batch);
-    return batch;
-}
-
 }  // namespace
 
 bool SceneCutsceneIntroLayer::init() {
@@ -42,20 +35,19 @@ bool SceneCutsceneIntroLayer::init() {
     setTouchEnabled(true);
 
     darkLayer = addBackdrop(this, kMakerLogoBackground);
-    starBatch = addBatch(this);
-    introBatch = makeMakerLogoBatch();
-    addChild(introBatch);
+    starBatch = addSheetBatch(this, kCutsceneSheet);
+    introBatch = addMakerLogoBatch(this);
 
     whiteLayer = addBackdrop(this, kWhite);
-    storyBatch = addBatch(this);
+    storyBatch = addSheetBatch(this, kCutsceneSheet);
     return true;
 }
 
 void SceneCutsceneIntroLayer::furnish(Layer* dawn, Layer* text) {
     dawnLayer = dawn;
     dawnColourLayer = addBackdrop(dawn, kDawn);
-    dawnBatch = addBatch(dawn);
-    textBatch = addBatch(text);
+    dawnBatch = addSheetBatch(dawn, kCutsceneSheet);
+    textBatch = addSheetBatch(text, kCutsceneSheet);
 }
 
 void SceneCutsceneIntroLayer::setSkipButton(Sprite* sprite, std::function<void()> skip) {

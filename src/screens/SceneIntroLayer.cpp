@@ -33,8 +33,7 @@ bool SceneIntroLayer::init() {
 }
 
 void SceneIntroLayer::addLogo() {
-    SpriteBatch* batch = makeMakerLogoBatch();
-    addChild(batch, 1);
+    SpriteBatch* batch = addMakerLogoBatch(this);
     const MakerLogo logo = makeMakerLogo();
     for (Sprite* sprite : logo.sprites()) {
         sprite->setOpacity(0);

@@ -1,5 +1,6 @@
 #include "screens/SceneProgress.h"
 
+#include "core/Drawing.h"
 #include "core/Navigation.h"
 #include "core/Sound.h"
 #include "core/TumbleVemo.h"
@@ -34,8 +35,7 @@ bool SceneProgress::init() {
 void SceneProgress::addHud() {
     mainLayer->hudLayer = makeHudLayer();
     addChild(mainLayer->hudLayer, 2);
-    SpriteBatch* batch = makeHudBatch();
-    mainLayer->hudLayer->addChild(batch);
+    SpriteBatch* batch = addSheetBatch(mainLayer->hudLayer, kHudSheet);
 
     const Point topLeft{kHudMargin, ScreenSize(true).height - kHudMargin};
     mainLayer->addHudButton(addHudSprite(batch, "hud-btn_back.png", topLeft, {0, 1}), ReturnToWorld);

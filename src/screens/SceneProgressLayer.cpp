@@ -1,6 +1,5 @@
 #include "screens/SceneProgressLayer.h"
 
-#include "core/Assets.h"
 #include "core/Drawing.h"
 #include "core/Navigation.h"
 #include "core/TumbleVemo.h"
@@ -29,13 +28,6 @@ constexpr float kWorldSpacing = 488;
 // From the origin of a world's scene file up to what its stop puts in the middle of the screen.
 constexpr float kWorldMiddle = 168;
 
-SpriteBatch* addBatch(Node* parent) {
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(kSheet, false));
-    batch->setSmooth(false);
-    parent->addChild(batch, 1);
-    return batch;
-}
-
 std::string captionOf(const MapWorld& world) {
     return std::string(world.title) + "\n" + std::to_string(GetCollectedStars(world.name)) + "/" +
            std::to_string(kStarsPerWorld) + " STARS";
@@ -51,12 +43,11 @@ bool SceneProgressLayer::init() {
 }
 
 void SceneProgressLayer::LoadScene() {
-    QB_addSpriteFramesWithFile(kSheet, false);
     std::vector<int> starCounts;
     for (const MapWorld& world : kWorlds) starCounts.push_back(GetCollectedStars(world.name));
 
-    SpriteBatch* batch = addBatch(this);
-    const SceneOptions options{.lowerParent = addBatch(backgroundLayer),
+    SpriteBatch* batch = addSheetBatch(this, kSheet, 1);
+    const SceneOptions options{.lowerParent = addSheetBatch(backgroundLayer, kSheet, 1),
                                .backgroundParent = backgroundLayer,
                                .showIfCounts = starCounts};
     SceneLoader("scene-starmap.dat", batch, sceneNodes, options);

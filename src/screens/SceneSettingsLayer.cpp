@@ -1,6 +1,5 @@
 #include "screens/SceneSettingsLayer.h"
 
-#include "core/Assets.h"
 #include "core/Drawing.h"
 #include "core/FadeMusic.h"
 #include "core/Navigation.h"
@@ -18,7 +17,18 @@ constexpr Point kByLowerLeft{0, 0};
 constexpr Point kByLowerRight{1, 0};
 
 constexpr float kBackButtonInset = 28;
-constexpr float kFaceColumns[] = {152, 480, 796};
+struct Face {
+    const char* name;
+    float x;
+    void (CreditFaces::*touch)();
+};
+
+constexpr Face kFaces[] = {
+    {"face1", 152, &CreditFaces::TouchFace1},
+    {"face2", 480, &CreditFaces::TouchFace2},
+    {"face3", 796, &CreditFaces::TouchFace3},
+};
+
 constexpr float kCaptionAboveFace = 132;
 
 // A screen larger than this both ways has room for a frame around the settings.
@@ -46,9 +56,7 @@ bool SceneSettingsLayer::init() {
 
 void SceneSettingsLayer::Initiate(Layer* dialogLayer) {
     dialogLayer_ = dialogLayer;
-    QB_addSpriteFramesWithFile("sheet-settings", false);
-    settingsBatch_ = SpriteBatch::withFile(QB_GetBatchNodeFile("sheet-settings", false));
-    addChild(settingsBatch_, 1);
+    settingsBatch_ = addSheetBatch(this, "sheet-settings", 1);
 
     addBackButton();
     addBackground();
@@ -85,14 +93,11 @@ void SceneSettingsLayer::addBackground() {
 // The faces peep over the frame's lower edge, or else over the screen's.
 void SceneSettingsLayer::addCredits() {
     const float baseLine = hasRoomForFrame() ? 0 : -GetOffsetXY().y;
-    int face = 1;
-    for (float x : kFaceColumns) {
-        const std::string name = "face" + std::to_string(face);
+    for (const auto& [name, x, touch] : kFaces) {
         Sprite* sprite = addPicture(settingsBatch_, name, {x, baseLine}, kByFoot);
-        addPicture(settingsBatch_, name + "_text", {x, baseLine + kCaptionAboveFace}, kByFoot);
-        buttons.push_back(ButtonControl::init(sprite, [this, face] { faces_.TouchFace(face); },
+        addPicture(settingsBatch_, std::string(name) + "_text", {x, baseLine + kCaptionAboveFace}, kByFoot);
+        buttons.push_back(ButtonControl::init(sprite, std::bind_front(touch, &faces_),
                                               {.delegate = &buttonDelegate, .clickSound = ""}));
-        ++face;
     }
     addPicture(settingsBatch_, "text_credits", {480, 236}, kByFoot);
 }
@@ -144,11 +149,9 @@ void SceneSettingsLayer::switchMusic(bool on) {
     on ? audio().resumeMusic() : audio().pauseMusic();
 }
 
-// Flushed at once, like the music: the player may well quit from this screen.
 void SceneSettingsLayer::switchSound(bool on) {
     soundSwitch_.show(on);
     store().setBool(kSoundDisabledKey, !on);
-    store().flush();
 }
 
 void SceneSettingsLayer::ShowResetDataConfirm() {

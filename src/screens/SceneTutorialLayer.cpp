@@ -26,14 +26,6 @@ constexpr std::uint8_t kOverlayOpacity = 230;
 constexpr float kClosingFade = 0.25f;  // seconds: for the page, and again for the background
 constexpr float kPanDelay = 1.5f;
 
-SpriteBatch* addBatch(Node* parent, std::string_view sheet, int z = 0) {
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(sheet, false));
-    batch->setSmooth(false);
-    batch->setTag(TagFadeChildren);
-    parent->addChild(batch, z);
-    return batch;
-}
-
 std::string sceneFile(std::string_view name, std::string_view form = {}) {
     return std::string("scene-tutorial_").append(name).append(form).append(".dat");
 }
@@ -51,21 +43,20 @@ bool SceneTutorialLayer::init() {
     setTouchEnabled(true);
     fitToDesignArea(this);
 
-    hudBatch_ = addBatch(this, kHudSheet, kHudZ);
+    hudBatch_ = addSheetBatch(this, kHudSheet, kHudZ);
     hudBatch_->setPosition(-GetOffsetXY());
 
-    QB_addSpriteFramesWithFile(kSheet, false);
     backgroundFader_ = FadeLayer::node();
     backgroundFader_->setPosition(-GetOffsetXY());
     addChild(backgroundFader_);
-    SceneLoader(sceneFile("background"), addBatch(backgroundFader_, kSheet), sceneNodes_);
+    SceneLoader(sceneFile("background"), addSheetBatch(backgroundFader_, kSheet), sceneNodes_);
 
     commonFader_ = FadeLayer::node();
     addChild(commonFader_);
-    SceneLoader(sceneFile("common"), addBatch(commonFader_, kSheet), sceneNodes_);
+    SceneLoader(sceneFile("common"), addSheetBatch(commonFader_, kSheet), sceneNodes_);
 
     pagesFader_ = FadeLayer::node();
-    pagesBatch_ = addBatch(pagesFader_, kSheet);
+    pagesBatch_ = addSheetBatch(pagesFader_, kSheet);
     return true;
 }
 
@@ -109,7 +100,7 @@ void SceneTutorialLayer::addBackButton() {
 void SceneTutorialLayer::addPageScroller() {
     PageScrollLayer* scroller = PageScrollLayer::nodeWithLayers(pageLayers_, 0, 1 / GetOptimalScale());
     scroller->setAnchor({0, 0});
-    scroller->delegate = &pageDotDelegate_;
+    scroller->setDelegate(&pageDotDelegate_);
     addChild(scroller, kScrollerZ);
 
     pageDotDelegate_.setPageDots(addDotRow(hudBatch_, scroller->getTotalScreens()));

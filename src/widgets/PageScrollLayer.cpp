@@ -22,7 +22,7 @@ PageScrollLayer* PageScrollLayer::nodeWithLayers(Pages pages, int widthOffset, f
 bool PageScrollLayer::initWithLayers(Pages pages, int widthOffset, float pointFactor) {
     setTouchEnabled(true);
     pointFactor_ = pointFactor;
-    pagesWidthOffset = static_cast<float>(widthOffset);
+    pagesWidthOffset_ = static_cast<float>(widthOffset);
     pages_ = std::move(pages);
     std::erase(pages_, nullptr);
     updatePages();
@@ -86,11 +86,11 @@ void PageScrollLayer::moveToPage(int number) {
         runAction(sequence(easeExponentialOut(moveTo(distance / stride() * kSecondsPerPage, goal)),
                            call(this, &PageScrollLayer::moveToPageEnded)));
     }
-    if (delegate) delegate->startScrollLayerScrolledToPageNumber(this, number);
+    if (delegate_) delegate_->startScrollLayerScrolledToPageNumber(this, number);
 }
 
 void PageScrollLayer::moveToPageEnded() {
-    if (delegate) delegate->scrollLayerScrolledToPageNumber(this, currentScreen_);
+    if (delegate_) delegate_->scrollLayerScrolledToPageNumber(this, currentScreen_);
 }
 
 void PageScrollLayer::selectPage(int number) {
@@ -112,7 +112,7 @@ bool PageScrollLayer::touchBegan(const Touch& touch) {
 void PageScrollLayer::touchMoved(const Touch& touch) {
     if (scrollTouch_ != touch.id) return;
     if (!sliding_) {
-        if (std::abs(travel(touch)) < minimumTouchLengthToSlide) return;
+        if (std::abs(travel(touch)) < minimumTouchLengthToSlide_) return;
         startSliding(touch);
     }
     const float rest = positionForPageWithNumber(currentScreen_).x;
@@ -124,15 +124,15 @@ void PageScrollLayer::touchMoved(const Touch& touch) {
 void PageScrollLayer::startSliding(const Touch& touch) {
     sliding_ = true;
     startSwipe_ = touch.location.x * pointFactor_;
-    if (stealTouches) input().steal(touch, this);
-    if (delegate) delegate->scrollLayerScrollingStarted(this);
+    if (stealTouches_) input().steal(touch, this);
+    if (delegate_) delegate_->scrollLayerScrollingStarted(this);
 }
 
 void PageScrollLayer::touchEnded(const Touch& touch) {
     if (scrollTouch_ != touch.id) return;
     scrollTouch_.reset();
     int page = currentScreen_;
-    if (std::abs(travel(touch)) >= minimumTouchLengthToChangePage) {
+    if (std::abs(travel(touch)) >= minimumTouchLengthToChangePage_) {
         page = pageNumberForPosition(position());
         const int neighbour = page + (travel(touch) < 0 ? 1 : -1);
         if (page == currentScreen_ && hasPage(neighbour)) page = neighbour;
@@ -149,7 +149,7 @@ void PageScrollLayer::touchCancelled(const Touch& touch) {
 }
 
 float PageScrollLayer::stride() const {
-    return contentSize().width * pointFactor_ - pagesWidthOffset;
+    return contentSize().width * pointFactor_ - pagesWidthOffset_;
 }
 
 float PageScrollLayer::travel(const Touch& touch) const {

@@ -37,11 +37,18 @@ public:
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
 
-    PageScrollLayerDelegate* delegate = nullptr;
-    float minimumTouchLengthToSlide = 40;
-    float minimumTouchLengthToChangePage = 100;
-    float pagesWidthOffset = 0;  // by how much the pages overlap
-    bool stealTouches = true;    // a swipe cancels the touch for everyone else
+    PageScrollLayerDelegate* getDelegate() const { return delegate_; }
+    void setDelegate(PageScrollLayerDelegate* delegate) { delegate_ = delegate; }
+    float getMinimumTouchLengthToSlide() const { return minimumTouchLengthToSlide_; }
+    void setMinimumTouchLengthToSlide(float length) { minimumTouchLengthToSlide_ = length; }
+    float getMinimumTouchLengthToChangePage() const { return minimumTouchLengthToChangePage_; }
+    void setMinimumTouchLengthToChangePage(float length) { minimumTouchLengthToChangePage_ = length; }
+    // By how much the pages overlap.
+    float getPagesWidthOffset() const { return pagesWidthOffset_; }
+    void setPagesWidthOffset(float offset) { pagesWidthOffset_ = offset; }
+    // Whether a swipe cancels the touch for everyone else.
+    bool getStealTouches() const { return stealTouches_; }
+    void setStealTouches(bool steal) { stealTouches_ = steal; }
 
 private:
     bool hasPage(int number) const { return number >= 0 && number < getTotalScreens(); }
@@ -51,6 +58,11 @@ private:
     void moveToPageEnded();
     void settleAfterChange();
 
+    PageScrollLayerDelegate* delegate_ = nullptr;
+    float minimumTouchLengthToSlide_ = 40;
+    float minimumTouchLengthToChangePage_ = 100;
+    float pagesWidthOffset_ = 0;
+    bool stealTouches_ = true;
     Pages pages_;
     int currentScreen_ = 0;
     float pointFactor_ = 1;

@@ -1,6 +1,5 @@
 #include "worldselect/HudParts.h"
 
-#include "core/Assets.h"
 #include "core/Drawing.h"
 
 namespace vemo {
@@ -10,12 +9,6 @@ Layer* makeHudLayer() {
     layer->setAnchor({0, 0});
     layer->setScale(GetOptimalScale());
     return layer;
-}
-
-SpriteBatch* makeHudBatch() {
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(kHudSheet, false));
-    batch->setTag(TagFadeChildren);
-    return batch;
 }
 
 Sprite* addHudSprite(Node* parent, std::string_view frame, Point position, Point anchor, int z) {

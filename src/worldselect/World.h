@@ -99,7 +99,6 @@ private:
     void addStarCounter(Node* batch);
     void addBackButton(Node* batch);
 
-    SpriteBatch* addSceneryBatch(int z);
     std::string_view sceneFileSuffix() const;
     void loadSceneFile(std::string_view suffix, Point cameraOffset, Node* backgroundParent);
     void startCogs();

@@ -43,13 +43,13 @@ void addClosedBox(Level& level, Node* boxes, Point corner) {
 
 // All boxes share one batch in the first page. The other pages are empty, and only count.
 void World::drawlevels() {
-    SpriteBatch* boxes = makeHudBatch();
+    // Even a list that names no page needs one, to hold its boxes.
+    pageLayers.push_back(FadeLayer::node());
+    SpriteBatch* boxes = addSheetBatch(pageLayers.front(), kHudSheet, -1);
     int page = 0;
     for (Level& level : levelList) {
-        if (level.page != page) {
-            page = level.page;
-            pageLayers.push_back(FadeLayer::node());
-        }
+        if (level.page != page && page != 0) pageLayers.push_back(FadeLayer::node());
+        page = level.page;
         level.enabled = level.lvl == 1 || store().getBool(progressKey(kFinishedKey, name, level.lvl - 1));
 
         const Point corner = level.pos + Point{static_cast<float>(page - 1) * ScreenSize(true).width, 0};
@@ -59,9 +59,6 @@ void World::drawlevels() {
             addClosedBox(level, boxes, corner);
         }
     }
-    // Even a list that names no page needs one, to hold its boxes.
-    if (pageLayers.empty()) pageLayers.push_back(FadeLayer::node());
-    pageLayers.front()->addChild(boxes, -1);
 }
 
 void World::addOpenBox(Level& level, Node* boxes, Point corner) {
@@ -89,15 +86,14 @@ void World::addLevelButton(const Level& level) {
 void World::buildLevelPages() {
     pageDots = std::make_unique<PageScrollLayerDelegate>();
     levelPages = PageScrollLayer::nodeWithLayers(pageLayers, 0, 1 / GetOptimalScale());
-    levelPages->delegate = pageDots.get();
+    levelPages->setDelegate(pageDots.get());
     levelPages->setTouchEnabled(false);
     levelPages->setAnchor({0, 0});
     levelPages->setPosition(levelpos);
     levelPages->setVisible(false);
     worldLayer->addChild(levelPages, kLevelPagesZ);
 
-    SpriteBatch* batch = makeHudBatch();
-    levelOverlay->addChild(batch);
+    SpriteBatch* batch = addSheetBatch(levelOverlay, kHudSheet);
     pageDotSprites = addDotRow(batch, levelPages->getTotalScreens());
     pageDots->setPageDots(pageDotSprites);
     pageDots->setDot(0);

@@ -1,6 +1,5 @@
 // A world's scenery: its scene file, cogs, shadows and labels.
 
-#include "core/Assets.h"
 #include "core/Drawing.h"
 #include "core/TumbleVemo.h"
 #include "engine/Actions.h"
@@ -47,9 +46,8 @@ void pivotOnCenter(SceneNode& node) {
 }  // namespace
 
 void World::loadscene() {
-    QB_addSpriteFramesWithFile(name, true);
-    batchLower = addSceneryBatch(kLowerBatchZ);
-    batchUpper = addSceneryBatch(kUpperBatchZ);
+    batchLower = addSheetBatch(worldLayer, name, kLowerBatchZ, true);
+    batchUpper = addSheetBatch(worldLayer, name, kUpperBatchZ, true);
     loadSceneFile(sceneFileSuffix(), {0, 0}, worldLayer);
 
     if (name == "ticktockland") startCogs();
@@ -60,14 +58,6 @@ void World::loadscene() {
     }
     if (!TumbleVemo::SharedVemo()->flatShadows) addShadowCanvas();
     if (hasLevels()) addLabels();
-}
-
-SpriteBatch* World::addSceneryBatch(int z) {
-    SpriteBatch* batch = SpriteBatch::withFile(QB_GetBatchNodeFile(name, true));
-    batch->setSmooth(false);
-    batch->setTag(TagFadeChildren);
-    worldLayer->addChild(batch, z);
-    return batch;
 }
 
 std::string_view World::sceneFileSuffix() const {

@@ -1,6 +1,5 @@
 #include "worldselect/WorldSelect.h"
 
-#include "core/Assets.h"
 #include "core/Layout.h"
 #include "worldselect/HudParts.h"
 
@@ -11,8 +10,6 @@ WorldSelect* WorldSelect::node() {
 }
 
 bool WorldSelect::init() {
-    QB_addSpriteFramesWithFile(kHudSheet, false);
-
     hudLayer = makeHudLayer();
     addChild(hudLayer, 10);
 

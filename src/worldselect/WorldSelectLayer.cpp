@@ -1,5 +1,6 @@
 #include "worldselect/WorldSelectLayer.h"
 
+#include "core/Drawing.h"
 #include "core/Layout.h"
 #include "core/Navigation.h"
 #include "core/TumbleVemo.h"
@@ -49,8 +50,7 @@ void WorldSelectLayer::buildHud() {
     worldHud = FadeLayer::node();
     worldHud->setTag(TagFadeLayer);
     hudRoot->addChild(worldHud);
-    hudSheet = makeHudBatch();
-    worldHud->addChild(hudSheet);
+    hudSheet = addSheetBatch(worldHud, kHudSheet);
 
     const auto [width, height] = ScreenSize(true);
     addServiceButtons(height - kHudMargin);

@@ -10,7 +10,7 @@ protected:
         PageScrollLayer::Pages pages;
         while (std::ssize(pages) < pageCount) pages.emplace_back(make<Layer>());
         PageScrollLayer* layer = engine.add(PageScrollLayer::nodeWithLayers(pages, 0, 1));
-        layer->delegate = &delegate;
+        layer->setDelegate(&delegate);
         return layer;
     }
 
