@@ -26,6 +26,10 @@ std::string worldFrame(std::string_view part);
 std::vector<std::string> numberedFrames(std::string_view stem, int count);
 // The same for the current world: "star_" is "inorbit-star_1.png" and so on.
 std::vector<std::string> worldFrames(std::string_view stem, int count);
+// A clip played from its end.
+inline std::vector<std::string> backwards(const std::vector<std::string>& frames) {
+    return {frames.rbegin(), frames.rend()};
+}
 
 std::string levelFileName(std::string_view world, int level);
 

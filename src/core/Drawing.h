@@ -11,6 +11,20 @@ inline constexpr std::string_view kFontPlain = "font-04b03_8px.fnt";
 inline constexpr std::string_view kFontBold = "font-04b03_8px_bold.fnt";
 inline constexpr std::string_view kFontHeadline = "font-silkscreen_8px_bold.fnt";
 
+// Shows the sprite's art at its design size, with hard pixels.
+template <class Picture>
+Picture* scaledAsArt(Picture* sprite) {
+    sprite->setSmooth(false);
+    sprite->setScale(kArtScale);
+    return sprite;
+}
+
+// Turns a copy of a picture into its shadow.
+inline void tintAsShadow(Sprite* sprite) {
+    sprite->setColor({0, 10, 38});
+    sprite->setOpacity(64);
+}
+
 // Both are autoreleased and filtered nearest-neighbour.
 Label* CreateLabel(std::string text, std::string_view font, Point position, float scale = kArtScale,
                    Point anchor = {0.5f, 0.5f});

@@ -43,6 +43,11 @@ inline void fitToDesignArea(Node* layer) {
 // Clockwise.
 Point rotatePoint(Point point, float degrees);
 
+// Counter-clockwise from the right.
+inline Point onUnitCircle(float degrees) {
+    return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
+}
+
 // The direction from b to a, in degrees clockwise from straight up.
 float GetRotationBetweenPoints(Point a, Point b);
 

@@ -22,6 +22,11 @@ inline Point toPoints(b2Vec2 v) {
     return {toPoints(v.x), toPoints(v.y)};
 }
 
+// In design points.
+inline Point positionOf(const b2Body* body) {
+    return toPoints(body->GetPosition());
+}
+
 // Nodes turn clockwise in degrees, bodies the other way in radians.
 constexpr float toBodyAngle(float rotation) {
     return -toRadians(rotation);
@@ -45,6 +50,8 @@ inline constexpr uint16 kCategoryPortalSensor = 0x0020;
 inline constexpr uint16 kCategoryBallSensor = 0x0040;
 inline constexpr uint16 kCategoryDebris = 0x0080;
 inline constexpr uint16 kMaskAll = 0xFFFF;
+inline constexpr uint16 kMaskBallOnly = kCategoryBall;
+inline constexpr uint16 kMaskShapeEdge = kCategoryBall | kCategoryDebris;
 
 // Which fixture of a contact is A depends on recycled ids, so never count on it.
 inline bool involves(const b2Contact* contact, const b2Fixture* fixture) {
@@ -60,6 +67,15 @@ inline void ensureMass(b2Body* body) {
     const b2MassData oneKilogram{.mass = 1, .center = {0, 0}, .I = 0};
     body->SetMassData(&oneKilogram);
 }
+
+// For the next physics step.
+inline void cancelGravity(b2Body* body) {
+    body->ApplyForceToCenter(-body->GetMass() * body->GetWorld()->GetGravity(), true);
+}
+
+// In newtons. Springs are as strong as so many times the weight of what they hold, whatever a level's
+// gravity.
+inline constexpr float kWeightOfAKilogram = 9.8f;
 
 struct Spring {
     float maxForce;  // newtons

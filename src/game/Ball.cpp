@@ -44,13 +44,8 @@ void SceneGameLayer::createBallSprites() {
     ballSprite = addPicture();
 }
 
-void SceneGameLayer::tintAsShadow(Sprite* sprite) {
-    sprite->setColor({0, 10, 38});
-    sprite->setOpacity(64);
-}
-
 void SceneGameLayer::placeBallSprites() {
-    const Point place = LSFix(toPoints(ballBody()->GetPosition()), ballSprite);
+    const Point place = LSFix(positionOf(ballBody()), ballSprite);
     ballSprite->setPosition(place);
     ballOverlay->setPosition(place + kBallShadowOffset);
 

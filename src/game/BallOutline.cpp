@@ -59,7 +59,7 @@ BallOutline::Deformation BallOutline::squashAfter(b2Vec2 velocityChange) {
 
 Point BallOutline::cornerAt(float degrees, const Params& params) {
     const auto& [radius, motion, impact] = params;
-    Point p = Point{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * (radius / kArtScale);
+    Point p = onUnitCircle(degrees) * (radius / kArtScale);
     p = rotatePoint(Point{p.x * motion.across, p.y * motion.along}, impact.angle - motion.angle);
     p = rotatePoint(Point{p.x * impact.across, p.y * impact.along}, 90 - impact.angle);
 

@@ -9,8 +9,8 @@
 namespace vemo {
 namespace {
 
-constexpr float kHolePull = 5 * 9.8f;  // m/s² at most
-constexpr float kSwallowDistance = 1;  // design points
+constexpr float kHolePull = 5 * kWeightOfAKilogram;  // m/s² at most
+constexpr float kSwallowDistance = 1;                // design points
 constexpr float kSwallowTime = 0.8f;
 constexpr float kPauseBeforeWin = 0.5f;
 constexpr int kFlagDoneClip = 1;
@@ -91,8 +91,7 @@ void SceneGameLayer::enterHole() {
 
 void SceneGameLayer::suckintohole() {
     // Gravity would hold the ball just below the centre.
-    b2Body* ball = ballBody();
-    ball->ApplyForceToCenter(-ball->GetMass() * physicsWorld->GetGravity(), true);
+    cancelGravity(ballBody());
     if (!ballSwallowed && distanceToHole() <= kSwallowDistance) swallowBall();
 }
 

@@ -4,7 +4,6 @@
 #include "core/Sound.h"
 #include "game/SceneGameLayer.h"
 #include "objects/Bodies.h"
-#include "widgets/ShakeAction.h"
 
 namespace vemo {
 namespace {
@@ -83,10 +82,6 @@ b2Body* SceneGameLayer::launchDebris(Sprite* piece, Sprite* shadow, Point positi
     physicsWorld->addData(body, {.node = piece, .sprites = {shadow}});
     addCircle(body, kDebrisRadius, kDebris);
     return body;
-}
-
-void SceneGameLayer::shakeScreen() {
-    parent()->runAction(ShakeAction::actionWithDuration(0.2f, 6 * GetOptimalScale()));
 }
 
 }  // namespace vemo

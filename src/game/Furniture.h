@@ -22,9 +22,7 @@ inline Sprite* addPicture(Node* parent, std::string_view frame, Point position, 
 inline Animation* addAnimation(Node* parent, const std::vector<std::string>& frames, float frameTime,
                                Playback playback = {}, int z = 0) {
     const Ref<Animation> animation = Animation::_initme(frames, frameTime, playback);
-    animation->setSmooth(false);
-    animation->setScale(kArtScale);
-    parent->addChild(animation, z);
+    parent->addChild(scaledAsArt<Animation>(animation), z);
     return animation;
 }
 

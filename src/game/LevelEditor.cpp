@@ -19,10 +19,6 @@ constexpr Pen kRedPen{{255, 0, 0}};
 constexpr Pen kGreenPen{{0, 255, 0}};
 constexpr Pen kBluePen{{0, 0, 255}};
 
-Point placeOf(const b2Body* body) {
-    return toPoints(body->GetPosition());
-}
-
 b2Body* handleOf(MorphShape& shape, BodyKind kind) {
     return shape.editHandle(kind)->GetBody();
 }
@@ -38,22 +34,22 @@ float snapped(float value, float target) {
 // In the operations on a shape, `to` is where the finger wants the handle.
 
 void moveShape(MorphShape& shape, Point to) {
-    const Point shift = to - placeOf(handleOf(shape, BodyKind::ShapeBody));
-    for (b2Fixture* handle : shape.editHandles) put(handle->GetBody(), placeOf(handle->GetBody()) + shift);
+    const Point shift = to - positionOf(handleOf(shape, BodyKind::ShapeBody));
+    for (b2Fixture* handle : shape.editHandles) put(handle->GetBody(), positionOf(handle->GetBody()) + shift);
     shape.SetPosition(to);
 }
 
 // Returns the degrees by which the handle has gone round the shape.
 float swingHandle(MorphShape& shape, BodyKind kind, Point to) {
     b2Body* handle = handleOf(shape, kind);
-    const float before = GetRotationBetweenPoints(placeOf(handle), shape.position);
+    const float before = GetRotationBetweenPoints(positionOf(handle), shape.position);
     put(handle, to);
     return GetRotationBetweenPoints(to, shape.position) - before;
 }
 
 void turnHandle(MorphShape& shape, BodyKind kind, float degrees) {
     b2Body* handle = handleOf(shape, kind);
-    put(handle, shape.position + rotatePoint(placeOf(handle) - shape.position, degrees));
+    put(handle, shape.position + rotatePoint(positionOf(handle) - shape.position, degrees));
 }
 
 // Winds a value up by as many turns as the finger makes. Returns whether it has snapped to 0.
@@ -154,7 +150,7 @@ void LevelEditor::drag(const Touch& touch) {
 void LevelEditor::dragBody(b2Body* body, Point finger) const {
     const box2dData& data = *dataOf(body);
     if (data.linkedBody) {
-        const Point corner = placeOf(data.linkedBody) + kOneScreen;
+        const Point corner = positionOf(data.linkedBody) + kOneScreen;
         finger = {snapped(finger.x, corner.x), snapped(finger.y, corner.y)};
     }
     put(body, finger + toPoints(grabOffset_));
@@ -162,8 +158,8 @@ void LevelEditor::dragBody(b2Body* body, Point finger) const {
 }
 
 void LevelEditor::drawGuides() const {
-    const Point origin = placeOf(level_.bottomLeftMarker->GetBody());
-    drawBox(origin, placeOf(level_.topRightMarker->GetBody()), kBluePen);
+    const Point origin = positionOf(level_.bottomLeftMarker->GetBody());
+    drawBox(origin, positionOf(level_.topRightMarker->GetBody()), kBluePen);
     drawBox(origin, origin + kOneScreen, kGreenPen);
 
     static constexpr std::pair<BodyKind, Pen> kSpokes[] = {
@@ -173,11 +169,11 @@ void LevelEditor::drawGuides() const {
     };
     for (const auto& shape : level_.morphShapes) {
         for (const auto& [kind, pen] : kSpokes) {
-            renderer().drawLine(shape->position, placeOf(handleOf(*shape, kind)), pen);
+            renderer().drawLine(shape->position, positionOf(handleOf(*shape, kind)), pen);
         }
     }
     for (const auto& portal : level_.portals) {
-        renderer().drawLine(placeOf(portal->rotationHandle), placeOf(portal->body), kGreenPen);
+        renderer().drawLine(positionOf(portal->rotationHandle), positionOf(portal->body), kGreenPen);
     }
 }
 

@@ -112,9 +112,7 @@ void SceneGameLayer::createHole() {
 
 void SceneGameLayer::createStartBubble() {
     startBubble = addLoop(frontSheet, 0, {worldFrame("bubble")});
-
-    const std::vector<std::string> burst = worldFrames("bubble_burst_", 6);
-    startBubble->_addAnim({burst.rbegin(), burst.rend()}, kClipFrameTime);
+    startBubble->_addAnim(backwards(worldFrames("bubble_burst_", 6)), kClipFrameTime);
 
     const auto swell = [](float x, float y) { return easeInOut(scaleTo(0.5f, x, y), 2); };
     startBubble->runAction(repeatForever(sequence(swell(4.25f, 3.75f), swell(3.75f, 4.25f))));

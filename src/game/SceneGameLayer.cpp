@@ -1,6 +1,7 @@
 #include "game/SceneGameLayer.h"
 
 #include "game/LevelObjects.h"
+#include "widgets/ShakeAction.h"
 
 namespace vemo {
 
@@ -21,6 +22,14 @@ void SceneGameLayer::clearGravityWells() {
 
 void SceneGameLayer::switchOffTractorBeams() {
     for (const auto& beam : tractorBeams) beam->morphDecrease();
+}
+
+void SceneGameLayer::after(float seconds, void (SceneGameLayer::*step)()) {
+    runAction(sequence(delay(seconds), call(this, step)));
+}
+
+void SceneGameLayer::shakeScreen() {
+    parent()->runAction(ShakeAction::actionWithDuration(0.2f, 6 * GetOptimalScale()));
 }
 
 }  // namespace vemo

@@ -169,6 +169,9 @@ public:
 private:
     friend class LevelReader;
 
+    void after(float seconds, void (SceneGameLayer::*step)());
+    void shakeScreen();
+
     // game/LevelStart.cpp
     void createWorldSheets(const std::string& world);
     void createPhysicsWorld();
@@ -204,7 +207,6 @@ private:
 
     // game/Ball.cpp
     static constexpr Point kBallShadowOffset{-8, -4};
-    static void tintAsShadow(Sprite* sprite);
     void createBallSprites();
     void placeBallSprites();
     void drawball();
@@ -231,7 +233,6 @@ private:
     void ExplodeBall();
     void scatterDebris();
     b2Body* launchDebris(Sprite* piece, Sprite* shadow, Point position);
-    void shakeScreen();
 
     // game/Input.cpp
     void offerToButtons(const Touch& touch, TouchPhase phase);
@@ -255,7 +256,6 @@ private:
         Label* caption = nullptr;
         Label* value = nullptr;
     };
-    void after(float seconds, void (SceneGameLayer::*step)());
     void win();
     void saveresults();
     ResultRow addResultRow(float height, const std::string& caption, int value);

@@ -50,10 +50,6 @@ int SceneGameLayer::GetTimeBonus(float seconds) {
     return static_cast<int>(std::max(kTimeBonusMax - lost, 0.0f));
 }
 
-void SceneGameLayer::after(float seconds, void (SceneGameLayer::*step)()) {
-    runAction(sequence(delay(seconds), call(this, step)));
-}
-
 void SceneGameLayer::win() {
     const int oldBest = TumbleVemo::SharedVemo()->GetResults_Points(worldName, levelNumber);
     setBallVisible(false);

@@ -8,7 +8,7 @@ namespace vemo {
 struct BlackHole {
     // Puts both pictures at the body.
     void UpdatePosition() const {
-        const Point center = toPoints(body->GetPosition());
+        const Point center = positionOf(body);
         base->setPosition(LSFix(center + Point{2, 2}, base));
         flag->setPosition(LSFix(center + Point{-4, 20}, flag));
     }

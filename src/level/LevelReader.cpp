@@ -203,7 +203,6 @@ void LevelReader::readWind() {
     if (!complete) return;
 
     wind->CreateFixture();
-    wind->UpdateSpeed();
     level_.windBoxes.push_back(std::move(wind));
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kMostTimersOnALine = 150;
 
 Point wholePoints(const b2Body* body) {
-    const Point place = toPoints(body->GetPosition());
+    const Point place = positionOf(body);
     return {std::floor(place.x), std::floor(place.y)};
 }
 
@@ -118,7 +118,7 @@ void LevelWriter::write(const Whale& whale) {
 
 void LevelWriter::writePanPoints() {
     line("panpoints");
-    for (const b2Body* target : level_.panTargets) line("coord", toPoints(target->GetPosition()) - origin_);
+    for (const b2Body* target : level_.panTargets) line("coord", positionOf(target) - origin_);
     done();
 }
 

@@ -44,7 +44,7 @@ void setMask(b2Fixture* fixture, uint16 mask) {
 void followBody(b2Body* body) {
     const box2dData& data = *dataOf(body);
     const auto place = [&](Node* node, Point offset) {
-        node->setPosition(LSFix(toPoints(body->GetPosition()) + offset, node));
+        node->setPosition(LSFix(positionOf(body) + offset, node));
         if (data.rotationMode != 0) node->setRotation(toRotation(body->GetAngle()));
     };
     for (Sprite* sprite : data.sprites) place(sprite, sprite->tag() == kTagShadow ? kShadowOffset : Point{});

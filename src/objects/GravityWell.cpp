@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Drawing.h"
 #include "objects/Bodies.h"
 #include "objects/Canvas.h"
 
@@ -10,14 +11,7 @@ namespace {
 
 constexpr float kSmallestRadius = 1;
 constexpr float kLargestRadius = 2000;
-constexpr Material kSensor{.sensor = true, .category = kCategoryBallSensor, .mask = kCategoryBall};
-
-Sprite* makeCentreSprite(std::string_view file) {
-    Sprite* sprite = Sprite::withFile(file);
-    sprite->setSmooth(false);
-    sprite->setScale(kArtScale);
-    return sprite;
-}
+constexpr Material kSensor{.sensor = true, .category = kCategoryBallSensor, .mask = kMaskBallOnly};
 
 Sprite* makeRingSprite(Texture* picture) {
     Sprite* sprite = makeCanvasSprite(picture);
@@ -47,8 +41,8 @@ bool GravityWell::CreateFixture() {
 
 void GravityWell::createSprites() {
     look_ = &GravityWellLook::forRadius(radius);
-    activeCentreSprite_ = makeCentreSprite("gravitywell_center_active.png");
-    staticCentreSprite_ = makeCentreSprite("gravitywell_center_static.png");
+    activeCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_active.png"));
+    staticCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_static.png"));
     activeRingSprite_ = makeRingSprite(look_->activeFrame(0));
     staticRingSprite_ = makeRingSprite(look_->staticFrame());
     for (Sprite* sprite : {activeCentreSprite_, staticCentreSprite_, activeRingSprite_, staticRingSprite_}) {
@@ -58,17 +52,17 @@ void GravityWell::createSprites() {
 
 void GravityWell::step(float dt) {
     if (canMorph(level_.morphDirection)) {
-        if (level_.morphDirection == MorphDirection::Active) {
-            morphIncrease(dt);
-        } else {
-            morphDecrease(dt);
-            // Even a well that goes on pulling: lifting the finger is the way out of it.
-            ClearBody();
-        }
+        morphTowards(level_.morphDirection, *this, dt);
         UpdateForce();
     }
     ApplyGravity();
     visit(dt);
+}
+
+void GravityWell::morphDecrease(float dt) {
+    MorphClock::morphDecrease(dt);
+    // Even a well that goes on pulling: lifting the finger is the way out of it.
+    ClearBody();
 }
 
 void GravityWell::UpdateForce() {
@@ -104,7 +98,7 @@ void GravityWell::ApplyGravity() {
     const auto accelerate = [this](b2Vec2 rate) {
         heldBall->ApplyForceToCenter(heldBall->GetMass() * rate, true);
     };
-    accelerate(-heldBall->GetWorld()->GetGravity());
+    cancelGravity(heldBall);
 
     const b2Vec2 velocity = heldBall->GetLinearVelocity();
     if (velocity.Length() > velocitymax) {

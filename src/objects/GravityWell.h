@@ -21,6 +21,8 @@ public:
 
     // One physics sub-step.
     void step(float dt);
+    // Also lets the ball go.
+    void morphDecrease(float dt);
 
     // The ball touches the sensor.
     void LockBody(b2Body* ball);

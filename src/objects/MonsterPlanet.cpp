@@ -21,8 +21,8 @@ constexpr float kIsSwallowed = 40;
 constexpr float kHasNoSize = 20;
 
 constexpr Material kCrust{.friction = 0.5f, .restitution = 0.5f};
-constexpr Material kMouthSensor{.sensor = true, .mask = kCategoryBall};
-constexpr float kStrongestPull = 10 * 9.8f;  // m/s²
+constexpr Material kMouthSensor{.sensor = true, .mask = kMaskBallOnly};
+constexpr float kStrongestPull = 10 * kWeightOfAKilogram;  // m/s²
 
 constexpr float kClipFrameTime = 0.1f;
 constexpr int kSuckInFrames = 23;
@@ -66,16 +66,14 @@ Ref<Animation> MonsterPlanet::makeMouth() const {
     const std::vector<std::string> opening = worldFrames("monsterplanet_suck_", 3);
     Ref<Animation> mouth = Animation::_initme(std::vector{opening.front()}, kClipFrameTime);
     mouth->_addAnim(opening, kClipFrameTime);
-    mouth->_addAnim(std::vector(opening.rbegin(), opening.rend()), kClipFrameTime);
+    mouth->_addAnim(backwards(opening), kClipFrameTime);
     mouth->_addAnim(worldFrames("monsterplanet_blow_", 4), kClipFrameTime);
     mouth->_addAnim(worldFrames("monsterplanet_enter_", 4), kClipFrameTime);
     return mouth;
 }
 
 void MonsterPlanet::addPart(Sprite* part, Point offset, float rotation, int z) {
-    part->setSmooth(false);
-    part->setScale(kArtScale);
-    part->setPosition(offset);
+    scaledAsArt(part)->setPosition(offset);
     part->setRotation(rotation);
     container_->addChild(part, z);
 }
@@ -85,22 +83,18 @@ void MonsterPlanet::createFixtures() {
     level_.physicsWorld->addData(
         body_, {.kind = BodyKind::Movable, .rotationMode = 1, .updateHook = [this] { UpdatePosition(); }});
     planetFixture = addCircle(body_, toMetres(radius), kCrust);
-
-    b2PolygonShape area;
-    area.SetAsBox(toMetres(kMouthArea.width / 2), toMetres(kMouthArea.height / 2), {toMetres(radius), 0}, 0);
-    mouthFixture = addFixture(body_, area, kMouthSensor);
+    mouthFixture = addBox(body_, kMouthArea, kMouthSensor, {radius, 0});
 }
 
 void MonsterPlanet::UpdatePosition() {
-    container_->setPosition(LSFix(toPoints(body_->GetPosition()), container_));
+    container_->setPosition(LSFix(positionOf(body_), container_));
     container_->setRotation(toRotation(body_->GetAngle()));
     shadowSprite_->setPosition(container_->position() + kShadowOffset);
     shadowSprite_->setRotation(container_->rotation() + kPictureTurn);
 }
 
 void MonsterPlanet::step() {
-    if (level_.morphDirection == MorphDirection::Active) morphIncrease();
-    if (level_.morphDirection == MorphDirection::Resting) morphDecrease();
+    morphTowards(level_.morphDirection, *this);
     UpdatePlanet(level_.ballBody());
 }
 
@@ -163,7 +157,7 @@ void MonsterPlanet::ApplyForce(b2Body* ball) {
     if (gap <= kIsSwallowed) {
         swallow(ball);
     } else {
-        ball->ApplyForceToCenter(-ball->GetMass() * level_.physicsWorld->GetGravity(), true);
+        cancelGravity(ball);
     }
 }
 

@@ -11,6 +11,12 @@ enum class MorphDirection {
     Resting,  // it has been lifted
 };
 
+// One step of an object that has a morphIncrease() and a morphDecrease().
+void morphTowards(MorphDirection direction, auto& object, auto... arguments) {
+    if (direction == MorphDirection::Active) object.morphIncrease(arguments...);
+    if (direction == MorphDirection::Resting) object.morphDecrease(arguments...);
+}
+
 // The way of an object from its resting to its active state and back: a base of all that morph gradually.
 class MorphClock {
 public:

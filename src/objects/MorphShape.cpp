@@ -22,10 +22,10 @@ constexpr float kMostCanvasPixels = 2048 * 2048;
 constexpr float kMostCachePixels = 4 * kMostCanvasPixels;
 constexpr float kMostCacheSteps = 600;
 
-constexpr Material kEdge{
-    .friction = 100, .restitution = 0.7f, .density = 1, .mask = kCategoryBall | kCategoryDebris};
+constexpr Material kEdge{.friction = 100, .restitution = 0.7f, .density = 1, .mask = kMaskShapeEdge};
 // For a corner of 1 kg.
-constexpr Spring kCornerSpring{.maxForce = 1000 * 9.8f, .frequencyHz = 6, .dampingRatio = 0.25f};
+constexpr Spring kCornerSpring{
+    .maxForce = 1000 * kWeightOfAKilogram, .frequencyHz = 6, .dampingRatio = 0.25f};
 
 constexpr int kShadowZ = 4;
 constexpr int kShapeZ = 5;
@@ -147,8 +147,7 @@ void MorphShape::step(float dt) {
     const bool restless = level_.editMode || rotatesec != 0;
     if (!restless && !canMorph(direction) && !(pendingUpdate_ && onScreen)) return;
 
-    if (direction == MorphDirection::Active) morphIncrease(dt);
-    if (direction == MorphDirection::Resting) morphDecrease(dt);
+    morphTowards(direction, *this, dt);
     spin += rotatesec * dt;
     outlineDirty_ |= restless;
     updateshape_1();
@@ -307,7 +306,7 @@ void MorphShape::showCacheFrame() {
 
 Point MorphShape::canvasPoint(std::size_t index) const {
     if (useCache_ || vertexJoints.empty()) return canvasOrigin_ + toPoints(currentOutline[index]) / kArtScale;
-    const Point corner = toPoints(vertexJoints[index]->GetBodyB()->GetPosition());
+    const Point corner = positionOf(vertexJoints[index]->GetBodyB());
     return snappedCorner(canvasOrigin_ + (corner - position) / kArtScale);
 }
 

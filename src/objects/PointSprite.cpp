@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "core/Drawing.h"
 #include "core/Sound.h"
 #include "engine/Pictures.h"
 #include "objects/Bodies.h"
@@ -20,10 +21,6 @@ constexpr float kCollectDelay = 0.05f;
 constexpr float kVanishTime = 0.3f;
 constexpr int kCollectSounds = 3;
 
-Point onUnitCircle(float degrees) {
-    return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
-}
-
 }  // namespace
 
 PointSprite* PointSprite::_initWithSpin() {
@@ -40,8 +37,7 @@ void PointSprite::_init() {
     collectAnimation_ = pictures().animation(worldFrames("star_collect_", 3), kCollectFrameTime);
 
     setDisplayFrame(pictures().frame(spin.front()));
-    setSmooth(false);
-    setScale(kArtScale);
+    scaledAsArt(this);
 }
 
 void PointSprite::_addPoint(LevelLayer& level) {
@@ -94,7 +90,7 @@ void PointSprite::_removepoint() {
 }
 
 void PointSprite::UpdateSpritePos() {
-    if (bar_) bar_->placeUnder(toPoints(fixture->GetBody()->GetPosition()));
+    if (bar_) bar_->placeUnder(positionOf(fixture->GetBody()));
 }
 
 // Motion.
@@ -121,7 +117,7 @@ void PointSprite::_movepoint(float dt) {
 float PointSprite::followLeg(float dt) {
     const MovePointData& leg = movePoints[pointIndex_];
     if (!tracked_) {
-        tracked_ = toPoints(fixture->GetBody()->GetPosition());
+        tracked_ = positionOf(fixture->GetBody());
         arcProgress_ = 0;
     }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/Drawing.h"
 #include "objects/Bodies.h"
 
 namespace vemo {
@@ -88,9 +89,7 @@ void Portal::createSprites() {
 }
 
 Sprite* Portal::addSprite(std::string_view file, int z) {
-    Sprite* sprite = Sprite::withFile(file);
-    sprite->setSmooth(false);
-    sprite->setScale(kArtScale);
+    Sprite* sprite = scaledAsArt(Sprite::withFile(file));
     sprite->setPosition(position);
     level_.addChild(sprite, z);
     return sprite;
@@ -166,7 +165,7 @@ void Portal::ChangePositionRotate() {
 }
 
 void Portal::UpdatePosition() {
-    const Point center = toPoints(body->GetPosition());
+    const Point center = positionOf(body);
     wheelSprite_->setPosition(center);
     for (Sprite* sprite : {baseSprite_, openingSprite, shadowSprite_}) {
         sprite->setPosition(center);
@@ -190,10 +189,7 @@ void Portal::PreparePortalGroups(const std::vector<std::unique_ptr<Portal>>& por
 }
 
 void Portal::step(float dt) {
-    if (!level_.teleporting) {
-        if (level_.morphDirection == MorphDirection::Active) morphIncrease();
-        if (level_.morphDirection == MorphDirection::Resting) morphDecrease();
-    }
+    if (!level_.teleporting) morphTowards(level_.morphDirection, *this);
     visit(dt);
 }
 

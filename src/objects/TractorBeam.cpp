@@ -11,7 +11,6 @@ namespace vemo {
 namespace {
 
 constexpr float kShortestSegment = 0.01f;  // design points
-constexpr float kBallWeight = 9.8f;        // newtons a kilogram
 
 constexpr int kLookZ = 6;
 constexpr float kGradientColumns = 78;
@@ -19,7 +18,7 @@ constexpr float kColumnsBeforeGradient = 87;  // a first segment has no gradient
 constexpr float kFadeRate = 3;                // a second
 constexpr float kDimOpacity = 55;
 
-constexpr Material kSegment{.sensor = true, .category = kCategoryBallSensor, .mask = kCategoryBall};
+constexpr Material kSegment{.sensor = true, .category = kCategoryBallSensor, .mask = kMaskBallOnly};
 
 }  // namespace
 
@@ -72,14 +71,13 @@ Sprite* TractorBeam::addToLook(std::string_view part, float column) {
 }
 
 void TractorBeam::UpdatePosition() {
-    const Point start = toPoints(body->GetPosition()) + points.front();
+    const Point start = positionOf(body) + points.front();
     startSprite_->setPosition(start);
     stream_->SetPosition(start);
 }
 
 void TractorBeam::step(float dt) {
-    if (level_.morphDirection == MorphDirection::Active) morphIncrease();
-    if (level_.morphDirection == MorphDirection::Resting) morphDecrease();
+    morphTowards(level_.morphDirection, *this);
     visit(dt);
 }
 
@@ -139,7 +137,7 @@ std::optional<std::size_t> TractorBeam::nextSegment() const {
 void TractorBeam::takeBall() {
     CalculateVars(0);
     pastEnd_ = false;
-    const Spring spring{maxforce * ball_->GetMass() * kBallWeight, frequencyhz, dampingratio};
+    const Spring spring{maxforce * ball_->GetMass() * kWeightOfAKilogram, frequencyhz, dampingratio};
     // The two must go on colliding, or the segments would no longer feel the ball.
     joint = createMouseJoint(body, ball_, ball_->GetWorldCenter(), spring, true);
     joint->SetTarget(target_);
@@ -147,7 +145,7 @@ void TractorBeam::takeBall() {
 }
 
 void TractorBeam::carryBall(float dt) {
-    ball_->ApplyForceToCenter(-ball_->GetMass() * level_.physicsWorld->GetGravity(), true);
+    cancelGravity(ball_);
     CalculateVars(dt * velocity);
     joint->SetTarget(target_);
     touched_ = false;

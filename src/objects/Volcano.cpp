@@ -36,8 +36,6 @@ constexpr int kDebrisSpread = 45;                // degrees to either side
 constexpr std::uint8_t kCharring = 40;           // of 255, in each step
 
 constexpr Color kGlobeColor{119, 207, 223};
-constexpr Color kShadowColor{0, 10, 38};
-constexpr std::uint8_t kShadowOpacity = 64;
 constexpr Color kBeamColor{255, 188, 9};
 
 constexpr Point kTop{0.5f, 1};
@@ -77,8 +75,7 @@ void Volcano::createSprites() {
     level_.backSheet->addChild(globeSprite_, -1);
 
     shadowSprite_ = picture("volcano_globe");
-    shadowSprite_->setColor(kShadowColor);
-    shadowSprite_->setOpacity(kShadowOpacity);
+    tintAsShadow(shadowSprite_);
     level_.backSheet->addChild(shadowSprite_, -2);
 
     beamSprite = addPart(picture("volcano_beam_main"), 1, kBottom, 0);
@@ -100,9 +97,7 @@ Sprite* Volcano::addPart(Sprite* sprite, int z, Point anchor, float lift) {
 
 Animation* Volcano::addFlames(std::string_view stem, int frames, float frameDelay, float lift) {
     const Ref<Animation> flames = Animation::_initme(worldFrames(stem, frames), frameDelay, {.loop = true});
-    flames->setSmooth(false);
-    flames->setScale(kArtScale);
-    addPart(flames, 1, kBottom, lift);
+    addPart(scaledAsArt<Animation>(flames), 1, kBottom, lift);
     return flames;
 }
 

@@ -1,6 +1,7 @@
 #include "objects/Water.h"
 
 #include "core/Assets.h"
+#include "core/Drawing.h"
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "objects/Bodies.h"
@@ -53,7 +54,7 @@ constexpr int kWaveScatter = 25;  // design points to either side
 // From flat to its full height and back.
 std::vector<std::string> waveFrames(std::string_view stem) {
     const std::vector<std::string> falling = numberedFrames(stem, 4);
-    std::vector<std::string> frames(falling.rbegin(), falling.rend());
+    std::vector<std::string> frames = backwards(falling);
     frames.insert(frames.end(), falling.begin(), falling.end());
     return frames;
 }
@@ -95,7 +96,7 @@ void Water::createSensor() {
                     fillNode->sprite->contentSize().height * kArtScale};
     const Point surface{level_.levelSize.width / 2, fillNode->position.y};
     b2Body* body = createBody(*level_.physicsWorld, b2_staticBody, toMetres(surface));
-    sensor_ = addBox(body, size, {.sensor = true, .mask = kCategoryBall}, {0, -size.height / 2});
+    sensor_ = addBox(body, size, {.sensor = true, .mask = kMaskBallOnly}, {0, -size.height / 2});
     level_.physicsWorld->addData(
         body, {.kind = BodyKind::Movable, .rotationMode = 1, .beginContactHook = [this](b2Contact* contact) {
                    BeginContact(contact);
@@ -146,8 +147,7 @@ void Water::BeginContact(b2Contact* contact) {
     splash->setPosition(
         {toPoints(otherFixture(contact, sensor_)->GetBody()->GetPosition().x), fillNode->position.y});
     splash->setAnchor({0.5f, 0});
-    splash->setScale(kArtScale);
-    level_.frontSheet->addChild(splash, kSplashZ);
+    level_.frontSheet->addChild(scaledAsArt(splash), kSplashZ);
     QB_PlayEffect("sound-ballinwater");
 }
 

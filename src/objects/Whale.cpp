@@ -61,7 +61,7 @@ void Whale::init(LevelLayer& level) {
 void Whale::createSprites(Node* batch) {
     whaleSprite = CreateSprite_FrameName(worldFrame("whale"), {}, kArtScale, kFacingLeft.anchor);
     batch->addChild(whaleSprite);
-    whaleSprite->setPosition(LSFix(toPoints(ballFixture_->GetBody()->GetPosition()), whaleSprite));
+    whaleSprite->setPosition(LSFix(positionOf(ballFixture_->GetBody()), whaleSprite));
 
     whaleShadow_ = CreateSprite_FrameName(worldFrame("whale"), kShadowOffset / kArtScale, 1, {0, 0});
     whaleShadow_->setColor(kBlack);

@@ -45,7 +45,7 @@ float drifted(float coordinate, float drift, float extent, float period) {
 void WindBox::CreateFixture() {
     PhysicsWorld& world = *level_.physicsWorld;
     b2Body* body = createBody(world, b2_staticBody, toMetres(position), toBodyAngle(rotation));
-    fixture = addBox(body, size, {.sensor = true, .mask = kCategoryBall});
+    fixture = addBox(body, size, {.sensor = true, .mask = kMaskBallOnly});
     createContainer();
     world.addData(body, {.kind = BodyKind::Movable, .node = container, .rotationMode = 2});
     createStreaks();
@@ -85,9 +85,8 @@ void WindBox::addStreak(std::string_view part, Point where) {
 }
 
 void WindBox::step(float dt) {
-    const bool morphs = canMorph(level_.morphDirection);
-    if (!morphs && rotatesec == 0) return;
-    if (morphs) level_.morphDirection == MorphDirection::Active ? morphIncrease(dt) : morphDecrease(dt);
+    if (!canMorph(level_.morphDirection) && rotatesec == 0) return;
+    morphTowards(level_.morphDirection, *this, dt);
     spin += rotatesec * dt;
     UpdateRotation();
     UpdateSpeed();
