@@ -45,7 +45,11 @@ void HeadlessHost::restartEngine() {
 }
 
 void HeadlessHost::frames(int count) {
-    for (int i = 0; i < count; ++i, ++frame_) engine_->frame(kFrameTime);
+    for (int i = 0; i < count; ++i, ++frame_) runFrame();
+}
+
+void HeadlessHost::runFrame() {
+    engine_->frame(kFrameTime);
 }
 
 void HeadlessHost::down(std::optional<Point> place) {

@@ -58,6 +58,7 @@ public:
 protected:
     // Ends the engine as if the process had ended, and makes a new one on the same data.
     void restartEngine();
+    virtual void runFrame();
 
 private:
     virtual void restorePictures();

@@ -1,0 +1,42 @@
+#include "bench/TimedGame.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Renderer.h"
+
+namespace vemo::bench {
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Frames::percentile(double share) const {
+    std::vector<double> sorted = milliseconds;
+    std::ranges::sort(sorted);
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    return sorted.at(rank - 1);
+}
+
+TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
+    : Driver({.assetFolders = {assets}, .drawing = drawing}) {}
+
+Frames TimedGame::measure(const std::function<void()>& play) {
+    frames_ = {};
+    play();
+    return std::move(frames_);
+}
+
+void TimedGame::runFrame() {
+    frames_.milliseconds.push_back(millisecondsOf([this] {
+        Driver::runFrame();
+        if (options().drawing) glFinish();
+    }));
+    frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
+}
+
+}  // namespace vemo::bench
