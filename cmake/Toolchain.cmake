@@ -24,5 +24,7 @@ if(VEMO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # With the sanitizers on, GCC sees uninitialised values in <regex> that are not there.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(${sanitizers})
 endif()
