@@ -151,6 +151,8 @@ void PointSprite::chooseNextLeg() {
 
 void PointSprite::moveBodyTo(b2Vec2 place) {
     fixture->GetBody()->SetTransform(place, 0);
+    // Two sleeping bodies never begin to touch, and the star would pass through a ball at rest.
+    fixture->GetBody()->SetAwake(true);
     UpdateSpritePos();
 }
 

@@ -85,6 +85,13 @@ TEST(Star, EachOneTakenSoundsHigherAndDisappears) {
     EXPECT_FALSE(first->isVisible());
 }
 
+TEST(Star, IsTakenWhenItRunsIntoABallAtRest) {
+    TestLevel level(
+        oneScreen("700 300", section("point", "position 400 300; movespeed 100; move 900 300"), "0 0"));
+    level.run("tap\n frames 240");
+    EXPECT_EQ(level.state<int>("stars"), 1);
+}
+
 TEST(Star, CountsDownFromTheReleaseAndThenCannotBeTaken) {
     TestLevel level(oneScreen("400 600", section("point", "position 400 100; countdown 1")));
     const auto barLength = [&] {
