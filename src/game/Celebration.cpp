@@ -32,7 +32,7 @@ std::vector<std::string> randomConfettiClip() {
     const int kind = randomBelow(std::size(kConfettiFrames));
     const int count = kConfettiFrames[kind];
     std::vector<std::string> frames = numberedFrames("confetti_" + std::to_string(kind + 1) + "_", count);
-    std::ranges::rotate(frames, frames.begin() + randomBelow(count));
+    std::rotate(frames.begin(), frames.begin() + randomBelow(count), frames.end());
     return frames;
 }
 
