@@ -34,6 +34,9 @@ public:
     SceneNodeList sceneNodes;
     std::vector<Label*> worldCaptions;  // caption i belongs to stop i + 1
 
+    ButtonList hudButtons;
+    ButtonList mapButtons;
+
 private:
     // The finger goes on as a fling after it has been lifted.
     struct Fling {
@@ -69,8 +72,6 @@ private:
     void MoveNodes(float dt);
 
     ButtonControlDelegate buttonDelegate;
-    ButtonList hudButtons;
-    ButtonList mapButtons;
     std::vector<std::unique_ptr<StarMapTouchObjects>> touchObjects;
 
     std::vector<float> cameraStops{0};  // rising; the first and the last bound the scrolling

@@ -1,6 +1,7 @@
 #include "support/MenuGame.h"
 
 #include "core/StoreKeys.h"
+#include "drive/SceneToSurface.h"
 #include "engine/Pictures.h"
 
 namespace vemo {
@@ -25,13 +26,9 @@ void collect(const Node* node, const Transform& parentToView, const SpriteFrame*
 
 std::vector<Rect> MenuGame::find(std::string_view frameName) const {
     if (!pictures().hasFrame(frameName)) return {};
-    const View& view = director().view();
-    const Rect viewport = view.viewport();
-    const float zoom = viewport.width / view.points.width;
-    const Transform toSurface{{zoom, 0}, {0, -zoom}, {viewport.x, view.surface.height - viewport.y}};
-
+    const Rect viewport = director().view().viewport();
     std::vector<Rect> found;
-    collect(director().scene(), toSurface, pictures().frame(frameName), found);
+    collect(director().scene(), sceneToSurface(), pictures().frame(frameName), found);
     std::erase_if(found, [&viewport](const Rect& bounds) { return !bounds.intersects(viewport); });
     return found;
 }

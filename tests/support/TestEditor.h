@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/TempWorkingFolder.h"
 #include "engine/Files.h"
 #include "support/TestLevel.h"
 
@@ -10,10 +11,8 @@ class TestEditor : public TestLevel {
 public:
     explicit TestEditor(const std::string& text, const TestSetup& setup = {.size = {960, 640}})
         : TestLevel(text, kWorld, setup) {
-        std::filesystem::current_path(folder_.path());
         reopen();
     }
-    ~TestEditor() override { std::filesystem::current_path(formerFolder_); }
 
     void reopen() { edit({kWorld, kNumber}); }
 
@@ -48,8 +47,7 @@ public:
 private:
     static constexpr char kWorld[] = "upthehills";
 
-    std::filesystem::path formerFolder_ = std::filesystem::current_path();
-    TempFolder folder_;
+    TempWorkingFolder folder_;
 };
 
 }  // namespace vemo
