@@ -95,7 +95,7 @@ void CameraFollower::arrive() {
     if (panning) {
         SetNextPanTarget();
     } else {
-        leadLimit = kRestingLeadLimit;
+        leadLimit = kDefaultLeadLimit;
     }
 }
 
@@ -125,7 +125,7 @@ void CameraFollower::SetNextPanTarget() {
     } else {
         panning = false;
         panFinished = true;
-        leadLimit = kRestingLeadLimit;
+        leadLimit = kDefaultLeadLimit;
         if (donePanningCallback) donePanningCallback();
     }
 }

@@ -79,8 +79,8 @@ public:
     // game/Camera.cpp
 
     // From a position in metres to the nearest point, in design points, that keeps the view in the level.
-    Point GetCameraForTarget(b2Vec2 target) const override;
-    b2Vec2 GetCameraForTarget_b2(b2Vec2 target) const;
+    Point GetCameraForTarget(b2Vec2 target) const;
+    b2Vec2 GetCameraForTarget_b2(b2Vec2 target) const override;
     void FocusCamera();
     // Whether the opening pan is running or still to come.
     bool isPanAhead() const { return cameraFollower && !cameraFollower->panFinished; }
@@ -252,13 +252,9 @@ private:
     ButtonControl* addButton(Sprite* sprite, ButtonAction action, ButtonOptions options = {});
 
     // game/Win.cpp
-    struct ResultRow {
-        Label* caption = nullptr;
-        Label* value = nullptr;
-    };
     void win();
     void saveresults();
-    ResultRow addResultRow(float height, const std::string& caption, int value);
+    void createResultRows(int oldBest);
     void win_addstars();
     void win_addstar();
     void win_showtimebonus();
@@ -300,7 +296,9 @@ private:
     std::vector<Animation*> confettiPieces;
 
     // How far the success screen has come.
-    ResultRow scoreRow;
+    Label* scoreCaption = nullptr;
+    Label* scoreValue = nullptr;
+    int timeBonus = 0;
     int starsShown = 0;
     bool tallyRunning = false;
     float tallyTime = 0;  // seconds of the play time counted so far

@@ -19,8 +19,11 @@ constexpr float kTimeBonusDecay = 1.0f / 6;  // points a hundredth of a second
 constexpr float kStarInterval = 0.5f;  // seconds
 constexpr Color kTextColor{86, 64, 43};
 constexpr Color kUnlockDimming = kBlack.withAlpha(51);
+constexpr int kTagUnlockPicture = 5;  // fades with its panel
 
-// Design points above the panel's lower edge.
+// Design points from the panel's lower left corner.
+constexpr float kCaptionLeft = 80;
+constexpr float kValueRight = 408;
 constexpr float kOnlyRow = 316;
 constexpr float kUpperRow = 332;
 constexpr float kLowerRow = 292;
@@ -37,10 +40,10 @@ constexpr ResultStar kResultStars[SceneGameLayer::kMostStars] = {
 };
 
 // "0:12 = 791"
-std::string timeText(float time) {
+std::string timeText(float time, int bonus) {
     const int seconds = static_cast<int>(time);
     return std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60) +
-           " = " + std::to_string(SceneGameLayer::GetTimeBonus(time));
+           " = " + std::to_string(bonus);
 }
 
 }  // namespace
@@ -61,8 +64,7 @@ void SceneGameLayer::win() {
     saveresults();
     if (unlockReached) win_unlock();
 
-    scoreRow = addResultRow(oldBest != 0 ? kUpperRow : kOnlyRow, "Star Bonus:", 0);
-    if (oldBest != 0) addResultRow(kLowerRow, "High Score:", oldBest);
+    createResultRows(oldBest);
     after(kStarInterval, &SceneGameLayer::win_addstars);
     after(kStarInterval * static_cast<float>(1 + collectedStars), &SceneGameLayer::win_showtimebonus);
 }
@@ -70,20 +72,26 @@ void SceneGameLayer::win() {
 void SceneGameLayer::saveresults() {
     TumbleVemo* game = TumbleVemo::SharedVemo();
     const int starsToUnlock = game->GetNextUnlockReq();
-    finalScore = GetTimeBonus(playTime) + collectedStars * kPointsPerStar;
+    timeBonus = GetTimeBonus(playTime);
+    const int starBonus = collectedStars * kPointsPerStar;
+    finalScore = timeBonus + starBonus;
     newRecord = game->SaveResults(worldName, levelNumber, collectedStars, finalScore);
     unlockReached = starsToUnlock != 0 && GetCollectedStars() >= starsToUnlock;
 }
 
-SceneGameLayer::ResultRow SceneGameLayer::addResultRow(float height, const std::string& caption, int value) {
-    const auto addLabel = [&](const std::string& text, float x, Point anchor) {
-        Label* label =
-            CreateLabel(text, kFontPlain, successPanel->position() + Point{x, height}, kArtScale, anchor);
+void SceneGameLayer::createResultRows(int oldBest) {
+    const auto addLabel = [this](const std::string& text, Point place, Point anchor) {
+        Label* label = CreateLabel(text, kFontPlain, successPanel->position() + place, kArtScale, anchor);
         label->setColor(kTextColor);
         winOverlay->addChild(label, 5);
         return label;
     };
-    return {addLabel(caption, 80, {0, 0}), addLabel(std::to_string(value), 408, {1, 0})};
+    const float scoreRow = oldBest != 0 ? kUpperRow : kOnlyRow;
+    scoreCaption = addLabel("Star Bonus:", {kCaptionLeft, scoreRow}, {0, 0});
+    scoreValue = addLabel("0", {kValueRight, scoreRow}, {1, 0});
+    if (oldBest == 0) return;
+    addLabel("High Score:", {kCaptionLeft, kLowerRow}, {0, 0});
+    addLabel(std::to_string(oldBest), {kValueRight, kLowerRow}, {1, 0});
 }
 
 void SceneGameLayer::win_addstars() {
@@ -100,13 +108,13 @@ void SceneGameLayer::win_addstar() {
     star->setPosition(AddOffset(LSFix(next.corner)));
 
     QB_PlayEffect("sound-success_star_" + std::to_string(starsShown));
-    scoreRow.value->setText(std::to_string(kPointsPerStar * starsShown));
+    scoreValue->setText(std::to_string(kPointsPerStar * starsShown));
     if (starsShown == kMostStars) win_showconfetti();
 }
 
 void SceneGameLayer::win_showtimebonus() {
-    scoreRow.caption->setText("Time:");
-    scoreRow.value->setText(timeText(0));
+    scoreCaption->setText("Time:");
+    scoreValue->setText(timeText(0, kTimeBonusMax));
     tallyRunning = true;
 }
 
@@ -123,16 +131,16 @@ void SceneGameLayer::updateTally(float dt) {
 // However long the run was, it is counted up in one second.
 void SceneGameLayer::win_counttimebonus(float dt) {
     tallyTime = std::min(tallyTime + dt * playTime, playTime);
-    scoreRow.value->setText(timeText(tallyTime));
+    scoreValue->setText(timeText(tallyTime, GetTimeBonus(tallyTime)));
 }
 
 void SceneGameLayer::win_showfinaltimebonus() {
-    scoreRow.value->setText(timeText(playTime));
+    scoreValue->setText(timeText(playTime, timeBonus));
 }
 
 void SceneGameLayer::win_showtotalscore() {
-    scoreRow.caption->setText("Final Score:");
-    scoreRow.value->setText(std::to_string(finalScore));
+    scoreCaption->setText("Final Score:");
+    scoreValue->setText(std::to_string(finalScore));
     if (newRecord) win_shownewrecord();
 }
 
@@ -153,9 +161,14 @@ void SceneGameLayer::win_unlock() {
     unlockPanel->setTag(TagFadeLayer);
     winOverlay->addChild(unlockPanel, 100);
 
-    addPicture(unlockPanel, "unlocked-bg.png", screenMiddle() + Point{-428, -172});
-    addPicture(unlockPanel, "unlocked-text.png", screenMiddle() + Point{-316, 4});
-    Sprite* ok = addPicture(unlockPanel, "unlocked-okbutton.png", screenMiddle() + Point{-160, -100});
+    const auto addToPanel = [this](std::string_view frame, Point fromMiddle, int z) {
+        Sprite* picture = addPicture(unlockPanel, frame, screenMiddle() + fromMiddle, {0, 0}, z);
+        picture->setTag(kTagUnlockPicture);
+        return picture;
+    };
+    addToPanel("unlocked-bg.png", {-428, -172}, 240);
+    addToPanel("unlocked-text.png", {-316, 4}, 241);
+    Sprite* ok = addToPanel("unlocked-okbutton.png", {-160, -100}, 241);
     gameButtons.push_back(ButtonControl::init(ok, [this] { HideUnlock(); }, {.delegate = &buttonDelegate}));
 
     successSheet->setTag(TagButtonsInert);

@@ -9,22 +9,22 @@ class Bob {
 public:
     // Returns the rise in design points.
     float advance(float dt) {
-        const float before = offset_;
-        const float speed = kSlowest * std::sqrt(std::pow(10.0f, 1 - std::abs(offset_) / kHeight));
-        offset_ += dt * speed * direction_;
-        if (std::abs(offset_) > kHeight) {
-            offset_ = std::copysign(kHeight, offset_);
-            direction_ = -offset_ / kHeight;
+        const float before = bobOffset_;
+        const float speed = kSlowest * std::sqrt(std::pow(10.0f, 1 - std::abs(bobOffset_) / kHeight));
+        bobOffset_ += dt * speed * bobDirection_;
+        if (std::abs(bobOffset_) > kHeight) {
+            bobOffset_ = std::copysign(kHeight, bobOffset_);
+            bobDirection_ = -bobOffset_ / kHeight;
         }
-        return offset_ - before;
+        return bobOffset_ - before;
     }
 
 private:
     static constexpr float kHeight = 8;   // design points to either side
     static constexpr float kSlowest = 8;  // design points a second
 
-    float offset_ = 0;
-    float direction_ = 1;
+    float bobOffset_ = 0;
+    float bobDirection_ = 1;
 };
 
 }  // namespace vemo

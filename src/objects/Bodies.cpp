@@ -48,7 +48,9 @@ void followBody(b2Body* body) {
         if (data.rotationMode != 0) node->setRotation(toRotation(body->GetAngle()));
     };
     for (Sprite* sprite : data.sprites) place(sprite, sprite->tag() == kTagShadow ? kShadowOffset : Point{});
-    if (data.node) place(data.node, {});
+    if (!data.node) return;
+    const Size size = data.rotationMode == kRotateCentred ? data.node->contentSize() : Size{};
+    place(data.node, -Point{size.width, size.height} / 2);
 }
 
 }  // namespace vemo

@@ -9,6 +9,9 @@ namespace vemo {
 inline constexpr int kTagShadow = 450;
 inline constexpr Point kShadowOffset{-8, -8};
 
+// The rotation mode of a node that is placed by its lower left corner, and is to have its middle on the body.
+inline constexpr int kRotateCentred = 99;
+
 // A fixture but for its shape.
 struct Material {
     float friction = 0.2f;

@@ -42,7 +42,7 @@ void CountdownBar::placeUnder(Point star) {
     barShadow_->setPosition(corner);
     barLeftCap_->setPosition(corner + Point{0, kCapInset});
     bar_->setPosition(corner + Point{kCapInset, 0});
-    placeRightCap();
+    barRightCap_->setPosition(rightCapPosition());
 }
 
 void CountdownBar::setShare(float share) {
@@ -51,12 +51,11 @@ void CountdownBar::setShare(float share) {
         piece->setScale(std::clamp(length, 0.0f, full.width), full.height);
         length -= full.width;
     }
-    placeRightCap();
+    barRightCap_->setPosition(LSFix(rightCapPosition(), barRightCap_));
 }
 
-void CountdownBar::placeRightCap() {
-    barRightCap_->setPosition(bar_->position() +
-                              Point{bar_->contentSize().width * bar_->scaleX(), kCapInset});
+Point CountdownBar::rightCapPosition() const {
+    return bar_->position() + Point{bar_->contentSize().width * bar_->scaleX(), kCapInset};
 }
 
 void CountdownBar::fadeAway(float seconds) {

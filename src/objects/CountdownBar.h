@@ -16,7 +16,7 @@ public:
     void fadeAway(float seconds);
 
 private:
-    void placeRightCap();
+    Point rightCapPosition() const;
 
     Sprite* barShadow_;
     Sprite* bar_;

@@ -33,21 +33,30 @@ bool GravityWell::CreateFixture() {
     b2Body* body = createBody(*level_.physicsWorld, b2_staticBody, toMetres(position));
     level_.physicsWorld->addData(
         body, {.kind = BodyKind::Movable,
-               .sprites = {staticRingSprite_, activeRingSprite_, staticCentreSprite_, activeCentreSprite_}});
+               .sprites = {staticRingSprite_, activeRingSprite_, staticCentreSprite_, activeCentreSprite_},
+               .updateHook = [this] { UpdatePosition(); }});
     sensorFixture = addCircle(body, toMetres(radius), kSensor);
     UpdateForce();
     return true;
 }
 
 void GravityWell::createSprites() {
-    look_ = &GravityWellLook::forRadius(radius);
+    const GravityWellLook look(radius);
+    activeFrames_ = &QB_LoadGravityWellActive(look);
+    loopTime_ = look.loopTime();
+    frameTime_ = look.frameTime();
+
     activeCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_active.png"));
     staticCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_static.png"));
-    activeRingSprite_ = makeRingSprite(look_->activeFrame(0));
-    staticRingSprite_ = makeRingSprite(look_->staticFrame());
+    activeRingSprite_ = makeRingSprite(activeFrames_->front()->texture());
+    staticRingSprite_ = makeRingSprite(QB_LoadGravityWellStatic(look).front()->texture());
     for (Sprite* sprite : {activeCentreSprite_, staticCentreSprite_, activeRingSprite_, staticRingSprite_}) {
         level_.addChild(sprite);
     }
+}
+
+void GravityWell::UpdatePosition() const {
+    followBody(sensorFixture->GetBody());
 }
 
 void GravityWell::step(float dt) {
@@ -111,8 +120,9 @@ void GravityWell::ApplyGravity() {
 
 void GravityWell::visit(float dt) {
     if (activity == 0) return;
-    animClock_ = std::fmod(animClock_, look_->loopTime());
-    activeRingSprite_->setTexture(look_->activeFrame(animClock_));
+    animClock_ = std::fmod(animClock_, loopTime_);
+    const auto frame = std::min(static_cast<std::size_t>(animClock_ / frameTime_), activeFrames_->size() - 1);
+    activeRingSprite_->setTexture((*activeFrames_)[frame]->texture());
     animClock_ += dt;
 }
 

@@ -48,14 +48,19 @@ private:
     void UpdateForce();
     void ApplyGravity();
     void visit(float dt);
+    void UpdatePosition() const;
 
     LevelLayer& level_;
-    const GravityWellLook* look_ = nullptr;
+    const GravityWellFrames* activeFrames_ = nullptr;
     Sprite* activeRingSprite_ = nullptr;
     Sprite* staticRingSprite_ = nullptr;
     Sprite* activeCentreSprite_ = nullptr;
     Sprite* staticCentreSprite_ = nullptr;
-    float animClock_ = 0;  // seconds
+
+    // Seconds.
+    float loopTime_ = 0;
+    float frameTime_ = 0;
+    float animClock_ = 0;
 };
 
 }  // namespace vemo

@@ -12,61 +12,92 @@
 namespace vemo {
 namespace {
 
+struct GravityWell_Cache {
+    GravityWellFrames activeFrames;
+    GravityWellFrames staticFrames;
+};
+
 struct QB_TextureCache {
-    std::map<float, GravityWellLook> byRadius;
+    std::map<float, GravityWell_Cache> byRadius;
 };
 
 constexpr float kCanvasMargin = 12;  // pixels
 constexpr float kMostPixels = 2048 * 2048;
 constexpr int kCorners = 32;
-constexpr float kPulseSpeed = 50;  // design points per second
 
 // As shares of the well's radius.
 constexpr int kRings = 4;
 constexpr float kRingEdges[kRings + 1] = {1, 0.9f, 0.7f, 0.46f, 0};
-constexpr float kPulseStarts[] = {1, 0.66f, 0.33f};
+constexpr float kSecondPulse = 0.66f;
+constexpr float kThirdPulse = 0.33f;
 constexpr float kPulseBrightest = 0.9f;
 constexpr float kPulseGone = 0.45f;
 
-}  // namespace
-
-const GravityWellLook& GravityWellLook::forRadius(float radius) {
-    return shared<QB_TextureCache>().byRadius.try_emplace(radius, radius).first->second;
+GravityWell_Cache& cacheOf(const GravityWellLook& look) {
+    return shared<QB_TextureCache>().byRadius[look.radius()];
 }
 
-GravityWellLook::GravityWellLook(float radius) : radius_(radius) {
-    const float side = 2 * radius / kArtScale + kCanvasMargin;
-    canvasSize_ = {side, side};
-    // A huge well makes do with fewer frames.
-    frameTime_ = std::max(kFrameTime, loopTime() * side * side / kMostPixels);
+}  // namespace
 
-    staticFrame_ = makeRenderTexture(canvasSize_);
-    staticFrame_->redraw([this] { DrawStatic(); });
-    for (int frame = 0; frame <= static_cast<int>(loopTime() / frameTime_); ++frame) {
-        activeFrames_.push_back(makeRenderTexture(canvasSize_));
-        activeFrames_.back()->redraw([&] { DrawActive(static_cast<float>(frame + 1) * frameTime_); });
+const GravityWellFrames& QB_LoadGravityWellActive(GravityWellLook look) {
+    GravityWellFrames& frames = cacheOf(look).activeFrames;
+    const auto count = static_cast<std::size_t>(std::ceil(look.loopTime() / look.frameTime()));
+    while (frames.size() < count) {
+        frames.push_back(makeRenderTexture(look.canvasSize()));
+        frames.back()->redraw([&] { look.DrawActive(look.frameTime()); });
     }
+    return frames;
+}
+
+const GravityWellFrames& QB_LoadGravityWellStatic(const GravityWellLook& look) {
+    GravityWellFrames& frames = cacheOf(look).staticFrames;
+    if (frames.empty()) {
+        frames.push_back(makeRenderTexture(look.canvasSize()));
+        frames.back()->redraw([&] { look.DrawStatic(); });
+    }
+    return frames;
+}
+
+void GravityWell_Pulse::visit(float dt, Point centre) {
+    radius -= dt * kSpeed;
+    if (radius <= 0) radius += maxRadius;
+
+    const float share = radius / maxRadius;
+    const float intensity = share > kPulseBrightest ? (1 - share) / (1 - kPulseBrightest)
+                                                    : (share - kPulseGone) / (kPulseBrightest - kPulseGone);
+    const auto level = static_cast<std::uint8_t>(std::clamp(intensity, 0.0f, 1.0f) * 255);
+    renderer().drawCircle(centre, radius / kArtScale, kCorners, {kWhite.withAlpha(level).premultiplied()});
+}
+
+GravityWellLook::GravityWellLook(float radius)
+    : radius_(radius),
+      pulses_{{{radius, radius}, {kSecondPulse * radius, radius}, {kThirdPulse * radius, radius}}} {}
+
+Size GravityWellLook::canvasSize() const {
+    const float side = 2 * radius_ / kArtScale + kCanvasMargin;
+    return {side, side};
+}
+
+Point GravityWellLook::centre() const {
+    return Point{canvasSize().width, canvasSize().height} / 2;
 }
 
 float GravityWellLook::loopTime() const {
-    return radius_ * (kPulseStarts[0] - kPulseStarts[1]) / kPulseSpeed;
+    return (radius_ - kSecondPulse * radius_) / GravityWell_Pulse::kSpeed;
 }
 
-Texture* GravityWellLook::activeFrame(float seconds) const {
-    const auto index = static_cast<std::size_t>(seconds / frameTime_);
-    return activeFrames_[std::min(index, activeFrames_.size() - 1)]->texture();
+// A huge well makes do with fewer frames.
+float GravityWellLook::frameTime() const {
+    return std::max(kFrameTime, loopTime() * canvasSize().width * canvasSize().height / kMostPixels);
 }
 
 void GravityWellLook::DrawStatic() const {
     drawRings(false);
 }
 
-void GravityWellLook::DrawActive(float seconds) const {
+void GravityWellLook::DrawActive(float dt) {
     drawRings(true);
-    for (const float start : kPulseStarts) {
-        const float share = start - seconds * kPulseSpeed / radius_;
-        drawPulse(share > 0 ? share : share + 1);
-    }
+    for (GravityWell_Pulse& pulse : pulses_) pulse.visit(dt, centre());
 }
 
 void GravityWellLook::drawRings(bool reversed) const {
@@ -79,6 +110,10 @@ void GravityWellLook::drawRings(bool reversed) const {
 
 // Sector by sector: clipping ears off a slit ring leaves gaps wherever the slit's corners round alike.
 void GravityWellLook::DrawDonut(float outer, float inner, Texture* texture) const {
+    const auto onCircle = [this](float share, int corner) {
+        return centre() +
+               onUnitCircle(static_cast<float>(corner) * 360 / kCorners) * (share * radius_ / kArtScale);
+    };
     std::vector<Point> triangles;
     for (int corner = 0; corner < kCorners; ++corner) {
         const int next = (corner + 1) % kCorners;
@@ -92,20 +127,6 @@ void GravityWellLook::DrawDonut(float outer, float inner, Texture* texture) cons
     texture->setSmooth(false);
     texture->setRepeat(true);
     FillPolyWithTexture(triangles, texture, coordinates);
-}
-
-void GravityWellLook::drawPulse(float share) const {
-    const float intensity = share > kPulseBrightest ? (1 - share) / (1 - kPulseBrightest)
-                                                    : (share - kPulseGone) / (kPulseBrightest - kPulseGone);
-    const auto level = static_cast<std::uint8_t>(std::clamp(intensity, 0.0f, 1.0f) * 255);
-    renderer().drawCircle(onCircle(0, 0), share * radius_ / kArtScale, kCorners,
-                          {kWhite.withAlpha(level).premultiplied()});
-}
-
-Point GravityWellLook::onCircle(float share, int corner) const {
-    const float angle = toRadians(static_cast<float>(corner) * 360 / kCorners);
-    const Point centre = Point{canvasSize_.width, canvasSize_.height} / 2;
-    return centre + Point{std::cos(angle), std::sin(angle)} * (share * radius_ / kArtScale);
 }
 
 }  // namespace vemo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -7,33 +8,46 @@
 
 namespace vemo {
 
-// The pictures of all gravity wells of one radius, drawn ahead: textured rings at rest, and when active a
-// loop in which thin pulses sink towards the centre.
+// A thin ring that sinks from a well's rim towards its centre, and starts over.
+struct GravityWell_Pulse {
+    static constexpr float kSpeed = 50;  // design points a second
+
+    // Moves on, and draws itself around that pixel.
+    void visit(float dt, Point centre);
+
+    float radius;  // design points
+    float maxRadius;
+};
+
+// Paints a gravity well of one radius: textured rings at rest, and when active a loop of pulses over them.
 class GravityWellLook {
 public:
-    // Drawn on first use, and kept for as long as the game runs.
-    static const GravityWellLook& forRadius(float radius);
-
     explicit GravityWellLook(float radius);
 
-    Texture* staticFrame() const { return staticFrame_->texture(); }
-    Texture* activeFrame(float seconds) const;
+    // Both into the open canvas.
+    void DrawStatic() const;
+    void DrawActive(float dt);
+
+    float radius() const { return radius_; }
+    Size canvasSize() const;
     // Seconds until each pulse has taken the place of the next.
     float loopTime() const;
+    // Seconds for which a frame of that loop shows.
+    float frameTime() const;
 
 private:
-    void DrawStatic() const;
-    void DrawActive(float seconds) const;
     void drawRings(bool reversed) const;
     void DrawDonut(float outer, float inner, Texture* texture) const;
-    void drawPulse(float share) const;
-    Point onCircle(float share, int corner) const;
+    Point centre() const;
 
-    float radius_;     // design points
-    Size canvasSize_;  // pixels
-    float frameTime_;  // seconds
-    Ref<RenderTexture> staticFrame_;
-    std::vector<Ref<RenderTexture>> activeFrames_;
+    float radius_;  // design points
+    std::array<GravityWell_Pulse, 3> pulses_;
 };
+
+using GravityWellFrames = std::vector<Ref<RenderTexture>>;
+
+// Drawn once for each radius, and kept for as long as the game runs. The static look is a single frame.
+const GravityWellFrames& QB_LoadGravityWellActive(GravityWellLook look);
+const GravityWellFrames& QB_LoadGravityWellStatic(const GravityWellLook& look);
 
 }  // namespace vemo

@@ -36,7 +36,7 @@ public:
         if (LevelCamera* follower = levelCamera()) follower->SetTarget(target, false, false);
     }
     // The design point that the view would be centred on for a target, which is in metres.
-    virtual Point GetCameraForTarget(b2Vec2 target) const = 0;
+    virtual b2Vec2 GetCameraForTarget_b2(b2Vec2 target) const = 0;
 
     // For an object that takes the ball over: every well, or every beam, lets it go.
     virtual void clearGravityWells() = 0;

@@ -142,7 +142,6 @@ b2Vec2 MonsterPlanet::mouthPoint() const {
 }
 
 void MonsterPlanet::ApplyForce(b2Body* ball) {
-    if (swallowed) return;
     const float gap =
         toPoints((body_->GetWorldCenter() - ball->GetPosition()).Length() - mouthPoint().Length());
     shrinkBall(gap);
@@ -153,6 +152,7 @@ void MonsterPlanet::ApplyForce(b2Body* ball) {
     }
 
     planetFixture->SetSensor(true);
+    if (swallowed) return;
     if (!pullJoint_) startPulling(ball);
     if (gap <= kIsSwallowed) {
         swallow(ball);

@@ -103,16 +103,19 @@ public:
     std::vector<Ref<RenderTexture>> cacheFrames;  // cached mode: the whole morph, drawn ahead
 
 private:
+    // MorphShapeFile.cpp
     void loadshape();
     void setFileSize(Size box);
     b2Vec2 placeCorner(Point corner) const;
     void makeWorkingOutlines();
 
+    // MorphShape.cpp
     void morphUpdate();
     b2Vec2 cornerNow(std::size_t index, float angle) const;
     b2Vec2 edgeFrom(std::size_t index) const;
     void UpdateVertex(std::size_t index);
 
+    // MorphShapePicture.cpp
     Size growthOf(Size box) const;
     Size canvasAround(Size box) const;
     void UpdateSpriteSize();
@@ -142,6 +145,8 @@ private:
 
     Ref<RenderTexture> canvas_;
     Point canvasOrigin_;  // the canvas pixel that lies at `position`
+    Point spriteAnchor_;  // the same, as shares of the canvas
+    std::size_t shownFrame_ = 0;
     std::vector<Point> drawPoints_;
     std::vector<Point> triangles_;
 };

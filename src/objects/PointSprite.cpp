@@ -19,7 +19,6 @@ constexpr float kSpinFrameTime = 0.07f;
 constexpr float kCollectFrameTime = 0.08f;
 constexpr float kCollectDelay = 0.05f;
 constexpr float kVanishTime = 0.3f;
-constexpr int kCollectSounds = 3;
 
 }  // namespace
 
@@ -66,12 +65,13 @@ void PointSprite::_resume() {
 }
 
 void PointSprite::_collect_2(int number) {
-    runAction(sequence(delay(kCollectDelay), call([this, number] { _collect(number); })));
+    collectNumber_ = number;
+    runAction(sequence(delay(kCollectDelay), call(this, &PointSprite::_collect)));
 }
 
-void PointSprite::_collect(int number) {
+void PointSprite::_collect() {
     play(sequence(animate(collectAnimation_), call(this, &PointSprite::_collected)));
-    QB_PlayEffect("sound-collect_" + std::to_string(std::min(number, kCollectSounds)));
+    QB_PlayEffect("sound-collect_" + std::to_string(collectNumber_));
 }
 
 // The countdown.

@@ -29,7 +29,7 @@ public:
     void _movepoint(float dt);
     // Returns whether the time is up.
     bool _countdownpoint(float dt);
-    // `number` counts the stars of this run, from 1.
+    // `number` counts the stars of this run, from 1 to 3.
     void _collect_2(int number);
     // Fades the countdown bar out.
     void _removepoint();
@@ -49,7 +49,7 @@ public:
 private:
     void _init();
     void _spin();
-    void _collect(int number);
+    void _collect();
     void _collected() { setVisible(false); }
     void play(Action* action);
 
@@ -62,6 +62,7 @@ private:
     Ref<FrameAnimation> spinAnimation_;
     Ref<FrameAnimation> collectAnimation_;
     Ref<Action> currentAction_;
+    int collectNumber_ = 0;
 
     std::optional<CountdownBar> bar_;
     float elapsed_ = 0;

@@ -1,4 +1,4 @@
-// A portal's making, pairing and look. The ball's way through it is in PortalTeleport.cpp.
+// Portal: its making, pairing and look. The ball's way through it is in PortalTeleport.cpp.
 
 #include "objects/Portal.h"
 

@@ -85,9 +85,9 @@ void Portal::TeleportToPaired() {
 
     level_.teleporting = true;
     level_.setBallVisible(false);
-    const Point flight = level_.GetCameraForTarget(body->GetPosition()) -
-                         level_.GetCameraForTarget(currentPartner->body->GetPosition());
-    teleport_ = {currentPartner, ball->GetLinearVelocity(), flight.length() * kCameraSlack / kCameraSpeed};
+    const b2Vec2 flight = level_.GetCameraForTarget_b2(body->GetPosition()) -
+                          level_.GetCameraForTarget_b2(currentPartner->body->GetPosition());
+    teleport_ = {currentPartner, ball->GetLinearVelocity(), flight.Length() * kCameraSlack / kCameraSpeed};
 }
 
 void Portal::advanceTeleport(float dt) {
@@ -141,6 +141,7 @@ b2Vec2 Portal::exitPoint(b2Vec2 entry, const Portal& partner) const {
 
 b2Vec2 Portal::exitVelocity(b2Vec2 entry, const Portal& partner) const {
     const b2Vec2 in = body->GetLocalVector(entry);
+    if (in.Length() < b2_epsilon) return {0, 0};  // it has no direction to keep
     const float slant = within(toDegrees(std::atan2(in.x, -in.y)), partner.alloweddegrees);
     const b2Vec2 out{0, std::max(in.Length(), kLeastExitSpeed)};
     return partner.body->GetWorldVector(rotatePoint(out, flip == partner.flip ? slant : -slant));

@@ -35,6 +35,7 @@ constexpr Facing kFacingLeft{{0.3909091f, 1.05f}, {31, 74}};
 constexpr Facing kFacingRight{{0.6090909f, 1.05f}, {55, 74}};
 
 constexpr std::uint8_t kShadowOpacity = 63;
+constexpr int kShadowZ = -10;
 
 Action* gently(Action* action) {
     return easeInOut(action, 2);
@@ -50,8 +51,7 @@ void Whale::init(LevelLayer& level) {
     addCircle(whaleBody, toMetres(kRadius), kSkin);
 
     const float legTime = movespeed > 0 ? std::abs(moveone.x - movetwo.x) / movespeed : 0;
-    swims_ = !level.editMode && legTime >= kFrameTime && std::isfinite(legTime);
-    if (swims_) {
+    if (!level.editMode && legTime >= kFrameTime && std::isfinite(legTime)) {
         prepareSwim(legTime);
     } else {
         prepareBob();
@@ -66,7 +66,7 @@ void Whale::createSprites(Node* batch) {
     whaleShadow_ = CreateSprite_FrameName(worldFrame("whale"), kShadowOffset / kArtScale, 1, {0, 0});
     whaleShadow_->setColor(kBlack);
     whaleShadow_->setOpacity(kShadowOpacity);
-    whaleSprite->addChild(whaleShadow_, -1);
+    whaleSprite->addChild(whaleShadow_, kShadowZ);
 
     std::vector<std::string> frames = worldFrames("whale_", 6);
     frames.push_back(frames.front());
@@ -77,18 +77,23 @@ void Whale::createSprites(Node* batch) {
 }
 
 void Whale::prepareSwim(float legTime) {
-    const bool secondIsRight = moveone.x < movetwo.x;
-    face(secondIsRight);
-    const auto leg = [&](Point end, bool thenRight) {
-        return sequence(gently(moveTo(legTime, end)), call([this, thenRight] { face(thenRight); }));
-    };
-    movement_ = repeatForever(sequence(leg(movetwo, !secondIsRight), leg(moveone, secondIsRight)));
+    FlipX_2();
+    swimAction_ = repeatForever(sequence(gently(moveTo(legTime, movetwo)), call(this, &Whale::FlipX_1),
+                                         gently(moveTo(legTime, moveone)), call(this, &Whale::FlipX_2)));
 }
 
 void Whale::prepareBob() {
-    face(false);
-    movement_ =
+    FlipX_Left();
+    bobAction_ =
         repeatForever(sequence(gently(moveBy(kBobTime, {0, -kBobDepth})), moveBy(kBobTime, {0, kBobDepth})));
+}
+
+void Whale::FlipX_1() {
+    moveone.x < movetwo.x ? FlipX_Left() : FlipX_Right();
+}
+
+void Whale::FlipX_2() {
+    moveone.x < movetwo.x ? FlipX_Right() : FlipX_Left();
 }
 
 void Whale::face(bool right) {
@@ -103,7 +108,7 @@ void Whale::_resumemovement() {
     if (std::exchange(movementStarted_, true)) {
         whaleSprite->setSuspended(false);
     } else {
-        whaleSprite->runAction(movement_);
+        whaleSprite->runAction(swimAction_ ? swimAction_ : bobAction_);
     }
 }
 
@@ -139,16 +144,24 @@ void Whale::launch() {
     spout_->_replay();
     ballFixture_->GetBody()->SetType(b2_dynamicBody);
     ballFixture_->GetBody()->SetLinearVelocity(force);
-    whaleSprite->runAction(
-        sequence(delay(swims_ ? kSwimmerLingers : kBobberLingers), call(this, &Whale::Sink)));
+    whaleSprite->runAction(swimAction_ ? sequence(delay(kSwimmerLingers), call(this, &Whale::Sink))
+                                       : sequence(delay(kBobberLingers), call(this, &Whale::SinkEase)));
 }
 
 // It keeps its sideways speed on the way down.
+Action* Whale::dive() const {
+    const float drift = std::clamp(toPoints(velocity_.x), -kFastestDrift, kFastestDrift);
+    return moveBy(kSinkTime, {drift * kSinkTime, -kSinkDepth});
+}
+
 void Whale::Sink() {
     whaleSprite->stopAllActions();
-    const float drift = std::clamp(toPoints(velocity_.x), -kFastestDrift, kFastestDrift);
-    Action* dive = moveBy(kSinkTime, {drift * kSinkTime, -kSinkDepth});
-    whaleSprite->runAction(swims_ ? dive : gently(dive));
+    whaleSprite->runAction(dive());
+}
+
+void Whale::SinkEase() {
+    whaleSprite->stopAllActions();
+    whaleSprite->runAction(gently(dive()));
 }
 
 }  // namespace vemo

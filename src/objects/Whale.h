@@ -32,16 +32,25 @@ private:
     void createSprites(Node* batch);
     void prepareSwim(float legTime);
     void prepareBob();
+
+    // Towards `moveone`, and towards `movetwo`.
+    void FlipX_1();
+    void FlipX_2();
+    void FlipX_Left() { face(false); }
+    void FlipX_Right() { face(true); }
     void face(bool right);
+
     void turnSolidOnceClear();
+    Action* dive() const;
     void Sink();
+    void SinkEase();
 
     b2Fixture* ballFixture_ = nullptr;
     Sprite* whaleShadow_ = nullptr;
     Ref<Animation> spout_;
-    Ref<Action> movement_;
+    Ref<Action> swimAction_;  // it has one of these two
+    Ref<Action> bobAction_;
     b2Vec2 velocity_{0, 0};  // m/s
-    bool swims_ = false;
     bool movementStarted_ = false;
     bool launched_ = false;
 };

@@ -90,12 +90,14 @@ TEST(GravityWell, IsLeftOutWhenItsRadiusMakesNoSense) {
 
 TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
     const TestEngine engine({.size = {64, 64}, .drawing = true});
-    for (const float radius : {20.0f, 57.0f, 100.0f}) {
+    for (const auto& [radius, frames] : {std::pair{10.0f, 5u}, {57.0f, 24u}, {100.0f, 41u}, {250.0f, 102u}}) {
         SCOPED_TRACE(radius);
-        const GravityWellLook& look = GravityWellLook::forRadius(radius);
-        EXPECT_EQ(&look, &GravityWellLook::forRadius(radius));
+        const GravityWellLook look(radius);
+        const GravityWellFrames& active = QB_LoadGravityWellActive(look);
+        EXPECT_EQ(&active, &QB_LoadGravityWellActive(look));
+        ASSERT_EQ(active.size(), frames);
 
-        const Image rings = renderer().readTarget(look.staticFrame());
+        const Image rings = renderer().readTarget(QB_LoadGravityWellStatic(look).front()->texture());
         const float centre = radius / 4 + 6;
         for (int y = 0; y < rings.height; ++y) {
             for (int x = 0; x < rings.width; ++x) {
@@ -105,8 +107,8 @@ TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
                     << x << ", " << y;
             }
         }
-        EXPECT_NE(renderer().readTarget(look.activeFrame(0)).pixels,
-                  renderer().readTarget(look.activeFrame(look.loopTime() / 2)).pixels);
+        EXPECT_NE(renderer().readTarget(active.front()->texture()).pixels,
+                  renderer().readTarget(active[frames / 2]->texture()).pixels);
     }
 }
 
