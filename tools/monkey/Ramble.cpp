@@ -10,12 +10,18 @@
 namespace vemo {
 namespace {
 
-constexpr std::size_t kDeedsPerHelp = 60;
-constexpr std::size_t kLongestWatch = 400;  // frames: twice what the hole needs for a win
+constexpr std::size_t kDeedsPerHelp = 100;
+constexpr std::size_t kDeedsPerWin = 15;
+constexpr std::size_t kLongestWatch = 600;  // frames: the hole needs a third of that, the tally the rest
 
 // These load what the other screens need, and cannot be jumped out of.
 bool isOpeningScreen(const std::string& screen) {
     return screen == "intro" || screen == "cutscene";
+}
+
+bool isBallLoose() {
+    const SceneGameLayer* level = levelOnShow();
+    return level && level->started && !level->paused && !level->editMode && !level->won;
 }
 
 }  // namespace
@@ -27,17 +33,22 @@ void Ramble::run(int frames) {
     for (const int end = monkey_.framesPlayed() + frames; monkey_.framesPlayed() < end;) {
         const std::string screen = screenOnShow(game_);
         const int before = monkey_.framesPlayed();
-        monkey_.act();
+        if (isBallLoose() && dice_.oneIn(kDeedsPerWin)) {
+            putBallInHole();
+        } else if (!isOpeningScreen(screen) && dice_.oneIn(kDeedsPerHelp)) {
+            help();
+        } else {
+            monkey_.act();
+        }
         framesByScreen_[screen] += monkey_.framesPlayed() - before;
         checkResults();
-        if (dice_.oneIn(kDeedsPerHelp) && !isOpeningScreen(screenOnShow(game_))) help();
     }
 }
 
 void Ramble::help() {
     static constexpr Help kHelps[] = {
-        {5, &Ramble::playSomeLevel}, {3, &Ramble::editSomeLevel},  {1, &Ramble::showStarMap},
-        {4, &Ramble::showWorlds},    {16, &Ramble::putBallInHole}, {1, &Ramble::restartGame},
+        {6, &Ramble::playSomeLevel}, {4, &Ramble::editSomeLevel},    {2, &Ramble::showStarMap},
+        {5, &Ramble::showWorlds},    {1, &Ramble::almostOpenAWorld}, {1, &Ramble::restartGame},
     };
     (this->*dice_.pickByWeight(kHelps).give)();
 }
@@ -58,10 +69,12 @@ void Ramble::showWorlds() {
     ReturnToWorld();
 }
 
-// With some stars, so that worlds open in the long run.
+void Ramble::almostOpenAWorld() {
+    if (const int stars = TumbleVemo::SharedVemo()->GetNextUnlockReq()) store().setInt(kStarsKey, stars - 1);
+}
+
 void Ramble::putBallInHole() {
     SceneGameLayer* level = levelOnShow();
-    if (!level || !level->started || level->editMode || level->won) return;
     if (level->collectedStars == 0) level->collectedStars = static_cast<int>(dice_.below(4));
     level->ballBody()->SetTransform(toMetres(level->finishPoint), 0);
     level->ballBody()->SetLinearVelocity({0, 0});

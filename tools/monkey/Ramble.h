@@ -30,8 +30,9 @@ private:
     void editSomeLevel();
     void showStarMap();
     void showWorlds();
-    void putBallInHole();
+    void almostOpenAWorld();
     void restartGame();
+    void putBallInHole();
     LevelId someLevel();
     void checkResults();
 
