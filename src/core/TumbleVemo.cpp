@@ -54,7 +54,8 @@ private:
 }  // namespace
 
 int GetCollectedStars(std::string_view world, int level) {
-    return store().getInt(progressKey(kStarsKey, world, level));
+    // A damaged count below 0 would lock even the first world.
+    return std::max(store().getInt(progressKey(kStarsKey, world, level)), 0);
 }
 
 TumbleVemo* TumbleVemo::SharedVemo() {
