@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/Files.h"
+#include "engine/MutedErrors.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ public:
     static std::unique_ptr<Device> open() {
         constexpr int kSampleRate = 44100;
         constexpr int kBufferSamples = 1024;
+        const MutedErrors muted;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,5 +1,6 @@
 #include "host/GlSurface.h"
 
+#include "engine/MutedErrors.h"
 #include "host/HostError.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -65,6 +66,7 @@ GlSurface::Video::Video(Kind kind) {
         // Nobody polls for events here, so an interrupt that became one would be ignored.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const engine::MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError("no display");
     if (kind != Kind::Offscreen && fellBackToNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
