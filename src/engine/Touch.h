@@ -9,7 +9,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 struct Touch {
-    int id = 0;      // stays the same while the finger is down
+    // The lowest that was free when the finger came down. A layer that has missed a lift, being switched off
+    // at the time, learns of it when the id comes down again.
+    int id = 0;
     Point location;  // view points, y downwards
 };
 

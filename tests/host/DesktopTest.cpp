@@ -8,6 +8,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "support/Matchers.h"
 #include "support/Shell.h"
+#include "widgets/PageScrollLayer.h"
 
 namespace vemo {
 namespace {
@@ -144,6 +145,20 @@ TEST_F(Desktop, LiftsAHeldFingerOnceWhenItLosesTheFocus) {
     EXPECT_THAT(witness->heard, ElementsAre("down 0 at 10 20", "up 0 at 10 20"));
 }
 
+TEST_F(Desktop, StillSwipesPagesThatWereLockedUnderAHeldButton) {
+    PageScrollLayer* pages = PageScrollLayer::nodeWithLayers({make<Layer>(), make<Layer>()}, 0, 1);
+    witness->addChild(pages);
+    send({click(SDL_MOUSEBUTTONDOWN, 400, 100)});
+    pages->setTouchEnabled(false);
+    send({click(SDL_MOUSEBUTTONUP, 400, 100)});
+    pages->setTouchEnabled(true);
+
+    send({click(SDL_MOUSEBUTTONDOWN, 400, 100), glide(350, 100), glide(200, 100),
+          click(SDL_MOUSEBUTTONUP, 200, 100)});
+
+    EXPECT_EQ(pages->getCurrentScreen(), 1);
+}
+
 TEST_F(Desktop, KeepsItsViewWhenResized) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1160, 640);
     send({click(SDL_MOUSEBUTTONDOWN, 120, 40)});
@@ -179,7 +194,7 @@ TEST_F(Desktop, StopsTheScreenSaverOnlyWhenAskedAndEndsWhenClosed) {
 TEST(RealWindow, IsClickedToAWinAndLeftWithEscape) {
     const DropLevelAssets assets;
     const TempFolder data;
-    const auto script = data.write("session.sh", R"(
+    const auto script = data.write("player.sh", R"(
         set -e
         tumblevemo --size 480x320 --assets "$1" --data "$2" --level upthehills 1 &
         game=$!

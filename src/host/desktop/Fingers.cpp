@@ -1,5 +1,7 @@
 #include "host/desktop/Fingers.h"
 
+#include <algorithm>
+
 namespace vemo {
 
 using engine::Point;
@@ -7,7 +9,7 @@ using engine::Touch;
 using engine::TouchPhase;
 
 void Fingers::press(Id finger, Point place) {
-    const auto [entry, isNew] = down_.try_emplace(finger, Touch{nextTouchId_++, place});
+    const auto [entry, isNew] = down_.try_emplace(finger, Touch{lowestFreeTouchId(), place});
     if (isNew) send(TouchPhase::Began, entry->second);
 }
 
@@ -24,6 +26,12 @@ void Fingers::lift(Id finger, Point place) {
 
 void Fingers::liftAll() {
     while (!down_.empty()) lift(down_.begin()->first, down_.begin()->second.location);
+}
+
+int Fingers::lowestFreeTouchId() const {
+    int id = 0;
+    while (std::ranges::any_of(down_, [id](const auto& entry) { return entry.second.id == id; })) ++id;
+    return id;
 }
 
 }  // namespace vemo

@@ -21,11 +21,11 @@ public:
     void liftAll();
 
 private:
+    int lowestFreeTouchId() const;
     void send(engine::TouchPhase phase, engine::Touch touch) { engine_.touches(phase, {&touch, 1}); }
 
     engine::Engine& engine_;
     std::map<Id, engine::Touch> down_;
-    int nextTouchId_ = 0;
 };
 
 }  // namespace vemo
