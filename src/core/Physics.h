@@ -4,7 +4,7 @@
 
 #include "core/Layout.h"
 
-// Units, and the places where Box2D 2.4 differs from the 2.2 that the game is tuned for.
+// Units, collision categories, and the ways round the pitfalls of Box2D.
 namespace vemo {
 
 inline constexpr float kPointsPerMetre = 32;

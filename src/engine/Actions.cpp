@@ -108,12 +108,6 @@ Action* scaleTo(float duration, float x, float y) {
     });
 }
 
-Action* rotateTo(float duration, float degrees) {
-    return change(duration, applyRotation, [=](const Node& node) {
-        return std::pair{degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees};
-    });
-}
-
 Action* rotateBy(float duration, float degrees) {
     return change(duration, applyRotation, [=](const Node& node) {
         return std::pair{node.rotation(), node.rotation() + degrees};

@@ -23,8 +23,6 @@ Action* moveTo(float duration, Point position);
 Action* moveBy(float duration, Point offset);
 Action* scaleTo(float duration, float scale);
 Action* scaleTo(float duration, float x, float y);
-// Takes the shorter way round.
-Action* rotateTo(float duration, float degrees);
 Action* rotateBy(float duration, float degrees);
 
 Action* fadeIn(float duration);                        // from 0 to 255

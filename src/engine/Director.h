@@ -30,7 +30,6 @@ public:
     bool isFading() const;
 
     // While paused no frame runs, and the first one after it has no time to catch up.
-    bool isPaused() const { return paused_; }
     void pause() { paused_ = true; }
     void resume();
 

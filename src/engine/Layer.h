@@ -15,7 +15,6 @@ public:
 
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);
-    bool isKeypadEnabled() const { return keypadEnabled_; }
     void setKeypadEnabled(bool enabled);
 
     void onEnter() override;

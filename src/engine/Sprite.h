@@ -29,7 +29,6 @@ public:
 
     // A flip mirrors the picture within its place, and leaves the children alone.
     bool isFlippedX() const { return flipX_; }
-    bool isFlippedY() const { return flipY_; }
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
 

@@ -1,6 +1,6 @@
 #include "engine/Store.h"
 
-#include <charconv>
+#include <algorithm>
 #include <iostream>
 
 #include "engine/Files.h"
@@ -54,9 +54,7 @@ std::string formatLine(std::string_view key, const Store::Value& value) {
 std::optional<Store::Value> parseValue(std::string_view type, std::string_view text) {
     if (type == "bool" && (text == "true" || text == "false")) return text == "true";
     if (type == "text") return unescape(text);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (type == "int" && error == std::errc() && end == text.data() + text.size()) return number;
+    if (type == "int") return parseNumber<int>(text);
     return std::nullopt;
 }
 

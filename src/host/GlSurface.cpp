@@ -3,6 +3,7 @@
 #include "engine/MutedErrors.h"
 #include "host/HostError.h"
 
+// Nothing calls these by name, so in a file of their own the linker would leave them out.
 #ifdef __SANITIZE_ADDRESS__
 #pragma GCC visibility push(default)
 extern "C" {

@@ -1,16 +1,16 @@
 #include "host/SurfaceSize.h"
 
 #include "core/GameApplication.h"
+#include "engine/Text.h"
 #include "host/HostError.h"
-#include "host/ParseNumber.h"
 
 namespace vemo {
 
 std::optional<SurfaceSize> SurfaceSize::parse(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
-    const std::optional<int> width = parseNumber<int>(text.substr(0, cross));
-    const std::optional<int> height = parseNumber<int>(text.substr(cross + 1));
+    const std::optional<int> width = engine::parseNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = engine::parseNumber<int>(text.substr(cross + 1));
     if (!width || !height) return std::nullopt;
     return SurfaceSize{*width, *height};
 }

@@ -11,7 +11,7 @@
 
 namespace assetc {
 
-/// A temporary content folder with an interface palette of three colours.
+// A temporary content folder with an interface palette of three colours.
 class ContentFolder : public testing::Test {
 protected:
     static constexpr Colour kRed{255, 0, 0, 255};
@@ -35,7 +35,7 @@ protected:
         return Content(root).drawSource(add("test.art", source), "");
     }
 
-    /// The message of the error that `action` ends in.
+    // The message of the error that `action` ends in.
     template <typename Action>
     static std::string errorOf(Action action) {
         try {

@@ -26,7 +26,7 @@ protected:
         return bytes.str();
     }
 
-    /// A font source in which all printable characters are one bar, two pixels wide.
+    // A font source in which all printable characters are one bar, two pixels wide.
     static std::string barFont() {
         std::string source = "space ...\n";
         for (char character = '!'; character <= '~'; ++character)

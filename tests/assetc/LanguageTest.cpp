@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 class DrawingLanguage : public ContentFolder {
 protected:
-    /// A picture as letters, with a slash between its rows.
+    // A picture as letters, with a slash between its rows.
     static std::string spelled(const Picture& picture) {
         std::string letters;
         forEachPixel(picture.bounds(), [&](int x, int y) {

@@ -69,11 +69,10 @@ TEST(Editor, EmptySpaceDragsTheViewWithTheFingerAtAnyZoom) {
 TEST(Editor, AShapeTakesItsHandlesAndItsEdgesAlong) {
     TestEditor game(kBare + kShape + "done");
     const MorphShape& shape = *game.layer().morphShapes.at(0);
-    const Point corner = toPoints(shape.edgeFixtures.at(0)->GetBody()->GetPosition());
+    const Point corner = positionOf(shape.edgeFixtures.at(0)->GetBody());
     game.drag({490, 300}, {590, 250});
     game.frames(60);
-    EXPECT_THAT(toPoints(shape.edgeFixtures[0]->GetBody()->GetPosition()),
-                IsNear(corner + Point{100, -50}, 1));
+    EXPECT_THAT(positionOf(shape.edgeFixtures[0]->GetBody()), IsNear(corner + Point{100, -50}, 1));
 
     game.drag(kResizeHandle + Point{100, -50}, {420, 300});
     EXPECT_THAT(game.save(), HasSubstr("position 580 270\nsize 320 60\nanchorpoint  160 30\n"));

@@ -186,7 +186,7 @@ TEST(Play, TheEditorHasAStillBallAndGripsInPlaceOfBounds) {
     TestLevel game(levelWith(kFloor + star("480 500")), TestLevel::Opening::Edit);
     game.run("expect edit true\n expect started true\n frames 60\n expect stars 0");
     SceneGameLayer& level = game.layer();
-    const auto placeOf = [](b2Fixture* fixture) { return toPoints(fixture->GetBody()->GetPosition()); };
+    const auto placeOf = [](b2Fixture* fixture) { return positionOf(fixture->GetBody()); };
 
     EXPECT_EQ(game.ballPosition(), (Point{480, 500}));
     EXPECT_EQ(level.groundBody->GetFixtureList(), nullptr);

@@ -129,14 +129,14 @@ TEST(LevelReader, ReadsWhatBelongsToTheWholeLevel) {
 
     EXPECT_EQ(level.levelSize, (Size{2000, 1300}));
     EXPECT_EQ(level.startPoint, (Point{300, 900}));
-    EXPECT_EQ(toPoints(level.holeFixture->GetBody()->GetPosition()), (Point{1800, 200}));
+    EXPECT_EQ(positionOf(level.holeFixture->GetBody()), (Point{1800, 200}));
     EXPECT_EQ(level.physicsWorld->GetGravity(), b2Vec2(1, -5));
     EXPECT_EQ(level.bgLayer->bgName, "hills");
     EXPECT_EQ(level.bgLayer->bgOffset, (Point{0, 64}));
     EXPECT_TRUE(level.hasWater);
     EXPECT_FALSE(level.sceneNodes.empty());
     ASSERT_EQ(level.panTargets.size(), 2u);
-    EXPECT_EQ(toPoints(level.panTargets[1]->GetPosition()), (Point{900, 700}));
+    EXPECT_EQ(positionOf(level.panTargets[1]), (Point{900, 700}));
 
     const Whale& whale = *level.levelWhale;
     EXPECT_THAT(values(whale.force.x, whale.force.y, whale.movespeed, whale.moveone.x, whale.movetwo.y),

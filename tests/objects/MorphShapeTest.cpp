@@ -25,7 +25,7 @@ TestSetup withOutline(const std::string& outline, bool drawing = false) {
 }
 
 Point cornerInLevel(const MorphShape& shape, std::size_t index) {
-    return toPoints(shape.edgeFixtures.at(index)->GetBody()->GetPosition());
+    return positionOf(shape.edgeFixtures.at(index)->GetBody());
 }
 
 TEST(MorphShape, PutsACornerWhereItsKeysSay) {

@@ -10,7 +10,7 @@ std::string withStar(const std::string& keys) {
 }
 
 Point placeOf(const PointSprite* star) {
-    return toPoints(star->fixture->GetBody()->GetPosition());
+    return positionOf(star->fixture->GetBody());
 }
 
 // Where the star is after each of so many equal stretches of time.

@@ -189,10 +189,10 @@ TEST(Portal, IsTurnedByAHandleInTheEditorWhichFollowsItWhenDragged) {
         body->SetTransform(toMetres(to), body->GetAngle());
         dataOf(body)->movedHook();
     };
-    EXPECT_THAT(toPoints(edited.rotationHandle->GetPosition()), IsNear(Point{500, 300}, 0.1f));
+    EXPECT_THAT(positionOf(edited.rotationHandle), IsNear(Point{500, 300}, 0.1f));
     drag(edited.rotationHandle, {250, 300});
     drag(edited.body, {700, 400});
-    EXPECT_THAT(toPoints(edited.rotationHandle->GetPosition()), IsNear(Point{500, 400}, 0.1f));
+    EXPECT_THAT(positionOf(edited.rotationHandle), IsNear(Point{500, 400}, 0.1f));
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "support/TestGame.h"
 
-#include <fnmatch.h>
-
-#include <algorithm>
-
 #include "core/Layout.h"
 
 namespace vemo {
 
 TestGame::TestGame(const TestSetup& setup)
-    : TestAssets(setup), Driver(hostOptions(setup)), allowedMissing_(setup.removed) {}
+    : TestAssets(setup), Driver(hostOptions(setup)), removed_(setup.removed) {}
 
 void TestGame::restart() {
     expectNothingMissing();
@@ -34,11 +30,7 @@ void TestGame::swipe(Point from, Point to, int frameCount) {
 
 void TestGame::expectNothingMissing() const {
     auto missing = state<std::vector<std::string>>("missing");
-    std::erase_if(missing, [this](const std::string& name) {
-        return std::ranges::any_of(allowedMissing_, [&name](const std::string& pattern) {
-            return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
-        });
-    });
+    std::erase_if(missing, [this](const std::string& name) { return removed_.contains(name); });
     EXPECT_THAT(missing, testing::IsEmpty()) << "The game asked for assets that do not exist.";
 }
 

@@ -14,16 +14,13 @@ namespace vemo {
 //     game.run("level inorbit 99\n tap\n until won true 600");
 //     EXPECT_EQ(game.state<int>("stars"), 3);
 //
-// The test fails if the game asks for an asset in vain, unless that was removed or allowed to be missing.
+// The test fails if the game asks for an asset in vain, unless that was removed.
 class TestGame : public TestAssets, public Driver {
 public:
     explicit TestGame(const TestSetup& setup = {});
     ~TestGame() override { expectNothingMissing(); }
 
     void restart();
-
-    // The name may hold wildcards, as in "inorbit-*".
-    void allowMissing(std::string name) { allowedMissing_.insert(std::move(name)); }
 
     // The scene on show or fading in; null when it is of another kind.
     template <class Screen>
@@ -39,7 +36,7 @@ public:
 private:
     void expectNothingMissing() const;
 
-    std::set<std::string> allowedMissing_;
+    std::set<std::string> removed_;
 };
 
 }  // namespace vemo

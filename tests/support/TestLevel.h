@@ -53,7 +53,7 @@ public:
     // Another one after each restart.
     SceneGameLayer& layer() const { return *scene<SceneGame>()->getLayer(); }
     b2Body* ball() const { return layer().ballBody(); }
-    Point ballPosition() const { return toPoints(ball()->GetPosition()); }
+    Point ballPosition() const { return positionOf(ball()); }
     // In m/s.
     Point ballVelocity() const { return {ball()->GetLinearVelocity().x, ball()->GetLinearVelocity().y}; }
 

@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-/// The folder of sources: knows which of them make which asset.
+// The folder of sources: knows which of them make which asset.
 class Content {
 public:
     explicit Content(std::filesystem::path root) : root_(std::move(root)) {}
@@ -16,7 +16,7 @@ public:
     std::vector<Frame> drawSheet(const std::string& sheet) const;
     std::vector<Frame> drawImages() const;
 
-    /// Draws one source on its own. `world` may be empty.
+    // Draws one source on its own. `world` may be empty.
     std::vector<Frame> drawSource(const std::filesystem::path& source, const std::string& world) const;
 
 private:

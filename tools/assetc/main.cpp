@@ -34,7 +34,7 @@ void compileFont(const Options& options) {
     writeFont(Font(options.source), options.output, fs::path(options.source).stem());
 }
 
-/// Only the sources know which images there are, so a list of them is kept to clear out the old ones by.
+// Only the sources know which images there are, so a list of them is kept to clear out the old ones by.
 void compileImages(const Options& options) {
     const std::vector<Frame> images = Content(options.content).drawImages();
     if (fs::exists(options.list)) {

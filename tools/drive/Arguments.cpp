@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "engine/Text.h"
 #include "host/HostError.h"
-#include "host/ParseNumber.h"
 
 namespace vemo {
 
@@ -25,14 +25,14 @@ std::string Arguments::words(std::size_t spared) {
 
 int Arguments::count() {
     const std::string text = word();
-    const std::optional<int> number = parseNumber<int>(text);
+    const std::optional<int> number = engine::parseNumber<int>(text);
     if (!number || *number < 0) throw HostError('"' + text + "\" is not a count");
     return *number;
 }
 
 float Arguments::coordinate() {
     const std::string text = word();
-    const std::optional<float> number = parseNumber<float>(text);
+    const std::optional<float> number = engine::parseNumber<float>(text);
     if (!number || std::abs(*number) > SurfaceSize::kLongestSide) {
         throw HostError('"' + text + "\" is not a coordinate");
     }

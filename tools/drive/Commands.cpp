@@ -7,7 +7,7 @@
 #include "drive/Driver.h"
 #include "drive/State.h"
 #include "engine/Store.h"
-#include "host/ParseNumber.h"
+#include "engine/Text.h"
 
 namespace vemo {
 
@@ -24,7 +24,7 @@ struct Call {
 
 Store::Value toStoreValue(const std::string& text) {
     if (text == "true" || text == "false") return text == "true";
-    if (const std::optional<int> number = parseNumber<int>(text)) return *number;
+    if (const std::optional<int> number = engine::parseNumber<int>(text)) return *number;
     return text;
 }
 

@@ -1,10 +1,9 @@
 #include "drive/HeadlessHost.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "SavePng.h"
 #include "core/Prelude.h"
 #include "engine/Renderer.h"
 #include "host/GlSurface.h"
@@ -94,9 +93,7 @@ void HeadlessHost::restorePictures() {
 
 Image HeadlessHost::screenshot() const {
     if (!surface_) throw HostError("there is no picture without drawing");
-    Image image = renderer().readSurface();
-    for (Color& pixel : image.pixels) pixel.a = 255;
-    return image;
+    return renderer().readSurface();
 }
 
 void HeadlessHost::saveScreenshot(const std::filesystem::path& png) const {
@@ -117,13 +114,7 @@ bool HeadlessHost::callStatic(const HostCall& call) {
 }
 
 void savePng(const Image& image, const std::filesystem::path& file) {
-    constexpr int kBytesPerPixel = sizeof(Color);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height,
-                                           8 * kBytesPerPixel, image.width * kBytesPerPixel,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    if (!saveRgbaAsPng(image.pixels.data(), image.width, image.height, file)) {
         throw HostError("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }

@@ -69,7 +69,7 @@ Value levelField(const HeadlessHost&) {
 }
 
 Point ballPosition(const SceneGameLayer& level) {
-    return toPoints(level.ballBody()->GetPosition());
+    return positionOf(level.ballBody());
 }
 
 struct Field {

@@ -57,7 +57,7 @@ void addButtons(const Node* layer, std::vector<Point>& places) {
 
 void addGrips(const SceneGameLayer& level, std::vector<Point>& places) {
     for (b2Body* body = level.physicsWorld->GetBodyList(); body; body = body->GetNext()) {
-        if (dataOf(body)) addPlace(&level, toPoints(body->GetPosition()), places);
+        if (dataOf(body)) addPlace(&level, positionOf(body), places);
     }
 }
 

@@ -18,17 +18,13 @@ constexpr int kCentringRounds = 3;
 constexpr float kWorthOfAllStars = 0.4f;
 constexpr float kCostOfInput = 0.04f;
 
-bool isPlayable(const Timing& timing) {
-    return timing.isInOrder();
-}
-
 void prepareInOrder(Simulator& simulator, std::vector<Timing> timings) {
-    std::erase_if(timings, std::not_fn(isPlayable));
+    std::erase_if(timings, std::not_fn(&Timing::isInOrder));
     simulator.prepare(std::move(timings));
 }
 
 Outcome outcomeOf(Simulator& simulator, const Timing& timing) {
-    return isPlayable(timing) ? Outcome(simulator.quickRun(timing)) : Outcome();
+    return timing.isInOrder() ? Outcome(simulator.quickRun(timing)) : Outcome();
 }
 
 std::optional<Timing> shorterWinner(Simulator& simulator, const Timing& timing, int wantedStars) {

@@ -69,7 +69,7 @@ void Player::playToEnd() {
 }
 
 void Player::observe() {
-    const Point ball = toPoints(level_.ballBody()->GetPosition());
+    const Point ball = positionOf(level_.ballBody());
     run_.route.push_back({ball, level_.collectedStars});
     noteProgress(ball);
     noteMisses(ball);
@@ -94,7 +94,7 @@ void Player::noteProgress(Point ball) {
 void Player::noteMisses(Point ball) {
     run_.holeMiss = std::min(run_.holeMiss, (level_.finishPoint - ball).length());
     for (const PointSprite* star : level_.pointSprites) {
-        const float distance = (toPoints(star->fixture->GetBody()->GetPosition()) - ball).length();
+        const float distance = (positionOf(star->fixture->GetBody()) - ball).length();
         float& nearest = starMisses_.try_emplace(star, distance).first->second;
         nearest = std::min(nearest, distance);
     }

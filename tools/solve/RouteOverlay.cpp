@@ -28,6 +28,10 @@ constexpr Color kDangerColor{255, 60, 90};
 constexpr Color kFreeColor{140, 255, 140};
 constexpr Color kHeldColor{255, 150, 40};
 
+Pen pen(Color color, float pixels) {
+    return {color, Blend::Straight, pixels};
+}
+
 std::vector<Point> cornersOf(const b2Fixture& fixture) {
     std::vector<b2Vec2> local;
     if (const auto* edge = dynamic_cast<const b2EdgeShape*>(fixture.GetShape())) {
@@ -127,10 +131,6 @@ void RouteOverlay::addLabel(const std::string& text, Point position, Point ancho
         label->setColor(tint);
         addChild(label);
     }
-}
-
-Pen RouteOverlay::pen(Color color, float pixels) const {
-    return {color, Blend::Straight, pixels};
 }
 
 bool RouteOverlay::isHeldAt(int frame) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "engine/Renderer.h"
 #include "solve/Run.h"
 #include "solve/Timing.h"
 
@@ -35,7 +34,6 @@ private:
     void labelRoute();
     void addLabel(const std::string& text, Point position, Point anchor, Color color);
 
-    Pen pen(Color color, float pixels) const;
     bool isHeldAt(int frame) const;
     void drawGrid() const;
     void drawRoute() const;

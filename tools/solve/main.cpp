@@ -15,6 +15,16 @@ struct Words {
     bool dryRun = false;
 };
 
+void addWorkshopOptions(CommandLine& app, Workshop& workshop) {
+    workshop.content = VEMO_CONTENT_DIR;
+    workshop.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    app.addAssetsOption(workshop.assets);
+    app.add_option("--content", workshop.content, "The folder of sources")->type_name("DIR");
+    app.add_option("--jobs", workshop.jobs, "Processes at a time")
+        ->envname("SOLVE_JOBS")
+        ->check(CLI::Range(1, 256));
+}
+
 CLI::App* addLevelCommand(CLI::App& app, const char* name, const char* purpose, Request& request,
                           Words& words) {
     CLI::App* command = app.add_subcommand(name, purpose);
@@ -28,30 +38,29 @@ CLI::App* addLevelCommand(CLI::App& app, const char* name, const char* purpose, 
     return command;
 }
 
-CLI::App* addSearchOptions(CLI::App* command, SearchOptions& search, Words& words) {
+void addSearchOptions(CLI::App* command, SearchOptions& search, Words& words) {
     command->add_option("--seconds", search.seconds, "The most time to search for")->capture_default_str();
     command->add_option("--most-inputs", search.mostInputs, "The tap included")->check(CLI::PositiveNumber);
     command->add_option("--seed", search.seed, "Another number makes another search");
     command->add_flag("--dry-run", words.dryRun, "Save nothing");
-    return command;
+}
+
+void addTableCommand(CLI::App& app, Request& request) {
+    CLI::App* table = app.add_subcommand("table", "Check levels and their solutions");
+    table->add_option("WORLD", request.level.world);
+    table->add_option("N", request.level.number);
+    table->add_option("--pictures", request.picture, "Draw each level and its route")->type_name("DIR");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Request request;
-    Workshop& workshop = request.workshop;
-    workshop.content = VEMO_CONTENT_DIR;
-    workshop.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     Words words;
 
     CommandLine app("Finds and checks the solutions of Tumble Vemo's levels.", "solve");
     app.require_subcommand(1)->fallthrough();
-    app.addAssetsOption(workshop.assets);
-    app.add_option("--content", workshop.content, "The folder of sources")->type_name("DIR");
-    app.add_option("--jobs", workshop.jobs, "Processes at a time")
-        ->envname("SOLVE_JOBS")
-        ->check(CLI::Range(1, 256));
+    addWorkshopOptions(app, request.workshop);
 
     CLI::App* trial = addLevelCommand(app, "try", "Play a timing, or the stored solution", request, words);
     trial->add_flag("--save", words.save, "Make it the solution if it wins three stars");
@@ -59,11 +68,7 @@ int main(int argc, char** argv) {
     CLI::App* refine =
         addLevelCommand(app, "refine", "Search only near a timing, and save it", request, words);
     for (CLI::App* command : {find, refine}) addSearchOptions(command, request.search, words);
-
-    CLI::App* table = app.add_subcommand("table", "Check levels and their solutions");
-    table->add_option("WORLD", request.level.world);
-    table->add_option("N", request.level.number);
-    table->add_option("--pictures", request.picture, "Draw each level and its route")->type_name("DIR");
+    addTableCommand(app, request);
 
     return app.run(argc, argv, [&] {
         if (!words.timing.empty()) request.search.start = Timing::parse(CLI::detail::join(words.timing, " "));

@@ -1,6 +1,6 @@
+#include "engine/Text.h"
 #include "host/CommandLine.h"
 #include "host/HostError.h"
-#include "host/ParseNumber.h"
 #include "host/desktop/DesktopHost.h"
 
 namespace {
@@ -13,7 +13,7 @@ CLI::Option* addLevelOption(CommandLine& commandLine, const char* name, const ch
 
 LevelId levelOf(const CLI::Option& option) {
     const std::vector<std::string>& words = option.results();
-    const std::optional<int> number = parseNumber<int>(words.back());
+    const std::optional<int> number = engine::parseNumber<int>(words.back());
     if (words.size() != 2 || !number) throw HostError(option.get_name() + ": expected a world and a number");
     return {words.front(), *number};
 }

@@ -9,7 +9,7 @@
 namespace assetc {
 namespace {
 
-/// Vorbis overshoots a little on sharp attacks.
+// Vorbis overshoots a little on sharp attacks.
 constexpr float kHighestPeak = 0.9f;
 
 }  // namespace

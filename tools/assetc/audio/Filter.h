@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-/// A two-pole state-variable filter, which stays stable while its frequency is swept.
+// A two-pole state-variable filter, which stays stable while its frequency is swept.
 class Filter {
 public:
     struct Output {

@@ -7,7 +7,7 @@
 namespace assetc {
 namespace {
 
-/// Pitch, filter and envelope move slowly, so they are worked out once a block.
+// Pitch, filter and envelope move slowly, so they are worked out once a block.
 constexpr std::size_t kBlockSamples = 32;
 
 constexpr float kVibratoHertz = 5.2f;
@@ -22,7 +22,7 @@ float toHertz(float key) {
     return kConcertHertz * std::exp2((key - kConcertKey) / 12);
 }
 
-/// Like a singer's, it only blooms on a held note.
+// Like a singer's, it only blooms on a held note.
 float vibratoAt(float seconds) {
     const float bloom = std::min(seconds / kVibratoOnsetSeconds, 1.f);
     return bloom * bloom * std::sin(2 * std::numbers::pi_v<float> * kVibratoHertz * seconds);

@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-/// Turns one note into mono samples that start and end in silence.
+// Turns one note into mono samples that start and end in silence.
 class NotePlayer {
 public:
     NotePlayer(const Voice& voice, const Note& note, unsigned noiseSeed);

@@ -9,7 +9,7 @@
 
 namespace assetc {
 
-/// One waveform, centred on zero.
+// One waveform, centred on zero.
 class Oscillator {
 public:
     explicit Oscillator(Wave wave, float width = 0.5f, unsigned seed = 1)
@@ -33,16 +33,16 @@ private:
 
     float triangle() const { return 1 - 4 * std::abs(wrap(phase_ + 0.25f) - 0.5f); }
 
-    /// A triangle rounded off by a polynomial: within 0.02 % of a sine, at a fraction of the cost.
+    // A triangle rounded off by a polynomial: within 0.02 % of a sine, at a fraction of the cost.
     float sine() const {
         const float x = triangle();
         return x * (1.5706268f + x * x * (-0.6432292f + x * x * 0.0727102f));
     }
 
-    /// The difference of two saws has no DC whatever the width.
+    // The difference of two saws has no DC whatever the width.
     float pulse() const { return saw(wrap(phase_ + 1 - width_)) - saw(phase_); }
 
-    /// The jump is spread over two samples, or high notes would alias into a whine.
+    // The jump is spread over two samples, or high notes would alias into a whine.
     float saw(float at) const {
         const float fromJump = std::min(at, 1 - at);
         const float nearness = fromJump < stride_ ? 1 - fromJump / stride_ : 0;
@@ -52,8 +52,8 @@ private:
     Wave wave_;
     float width_;
     std::minstd_rand random_;
-    float phase_ = 0;   ///< turns
-    float stride_ = 0;  ///< turns a sample
+    float phase_ = 0;   // turns
+    float stride_ = 0;  // turns a sample
 };
 
 }  // namespace assetc

@@ -6,7 +6,7 @@
 
 namespace assetc {
 
-/// A line of a score that has at least one word once its comment is gone.
+// A line of a score that has at least one word once its comment is gone.
 struct ScoreLine {
     [[noreturn]] void fail(const std::string& complaint) const;
 
@@ -15,7 +15,7 @@ struct ScoreLine {
     std::vector<std::string> words;
 };
 
-/// The file's lines, with each `use` replaced by the lines of the file it names.
+// The file's lines, with each `use` replaced by the lines of the file it names.
 std::vector<ScoreLine> readScoreLines(const std::filesystem::path& file);
 
 }  // namespace assetc

@@ -28,7 +28,7 @@ int readCount(const ScoreLine& line, const std::string& word) {
     return static_cast<int>(count);
 }
 
-/// The things of one kind that a score gives names to.
+// The things of one kind that a score gives names to.
 template <class Thing>
 class Glossary {
 public:

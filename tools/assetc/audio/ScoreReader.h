@@ -6,7 +6,7 @@
 
 namespace assetc {
 
-/// Reads the notation that content/audio/README.md describes.
+// Reads the notation that content/audio/README.md describes.
 Score readScore(const std::filesystem::path& file);
 
 }  // namespace assetc

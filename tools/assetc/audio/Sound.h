@@ -11,7 +11,7 @@ namespace assetc {
 
 constexpr int kSampleRate = 44100;
 
-/// Stereo samples; full scale is 1.
+// Stereo samples; full scale is 1.
 struct Sound {
     explicit Sound(std::size_t length = 0) : left(length), right(length) {}
 
@@ -30,7 +30,7 @@ inline float toGain(float decibels) {
     return std::pow(10.f, decibels / 20);
 }
 
-/// Adds as much of the source as the target has room for.
+// Adds as much of the source as the target has room for.
 inline void mixInto(std::span<float> target, std::span<const float> source, float gain = 1) {
     const std::size_t count = std::min(target.size(), source.size());
     for (std::size_t i = 0; i < count; ++i) target[i] += gain * source[i];

@@ -6,7 +6,7 @@
 namespace assetc {
 namespace {
 
-/// Delays in samples. They are primes, so that no two reflections keep step and ring.
+// Delays in samples. They are primes, so that no two reflections keep step and ring.
 struct Walls {
     std::size_t reflections[5];
     std::size_t scatters[2];
@@ -18,7 +18,7 @@ constexpr float kReflectionGain = 0.3f;
 constexpr float kScatterGain = 0.6f;
 constexpr float kBrightness = 0.45f;  // how far a dulled signal follows its input each sample
 
-/// The signal delayed, dulled and fed back into itself.
+// The signal delayed, dulled and fed back into itself.
 std::vector<float> repeatsOf(std::span<const float> input, std::size_t delay, float feedback) {
     // Far below hearing, but it keeps a dying repeat out of the very slow subnormal floats.
     constexpr float kFloor = 1e-20f;
@@ -31,7 +31,7 @@ std::vector<float> repeatsOf(std::span<const float> input, std::size_t delay, fl
     return repeats;
 }
 
-/// An all-pass filter: it smears each reflection in time without colouring it.
+// An all-pass filter: it smears each reflection in time without colouring it.
 void scatter(std::vector<float>& signal, std::size_t delay) {
     const std::vector<float> input = signal;
     for (std::size_t i = 0; i < signal.size(); ++i) {

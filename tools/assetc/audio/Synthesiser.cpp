@@ -40,7 +40,7 @@ Sound mixVoices(const Score& score) {
     return mix;
 }
 
-/// Drums and short low notes leave a DC offset, which would thump when the sound starts or stops.
+// Drums and short low notes leave a DC offset, which would thump when the sound starts or stops.
 void removeRumble(std::vector<float>& channel) {
     Filter filter;
     filter.tune(kRumbleHertz, 1 / std::numbers::sqrt2_v<float>);
@@ -52,7 +52,7 @@ void wrapAround(std::vector<float>& channel, std::size_t length) {
     channel.resize(length);
 }
 
-/// The RMS of the loudest stretch of the given length.
+// The RMS of the loudest stretch of the given length.
 float loudestRms(const Sound& sound, std::size_t stretch) {
     const auto powerAt = [&](std::size_t i) {
         return (sound.left[i] * sound.left[i] + sound.right[i] * sound.right[i]) / 2.0;

@@ -7,7 +7,7 @@
 
 namespace assetc {
 
-/// Applies one `field=value` word of the line.
+// Applies one `field=value` word of the line.
 void setVoiceField(Voice& voice, const ScoreLine& line, std::string_view assignment);
 
 }  // namespace assetc

@@ -6,7 +6,7 @@
 
 namespace assetc {
 
-/// The bytes of an Ogg Vorbis file, the same for the same sound.
+// The bytes of an Ogg Vorbis file, the same for the same sound.
 std::string encodeVorbis(const Sound& sound);
 
 }  // namespace assetc

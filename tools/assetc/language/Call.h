@@ -9,8 +9,8 @@
 
 namespace assetc {
 
-/// A statement while it runs: its evaluated arguments, and the ways in which commands draw.
-/// Positions are relative to the canvas's origin.
+// A statement while it runs: its evaluated arguments, and the ways in which commands draw.
+// Positions are relative to the canvas's origin.
 class Call {
 public:
     Call(Interpreter& interpreter, const Statement& statement)
@@ -19,7 +19,7 @@ public:
     std::size_t count() const { return statement.arguments.size(); }
     Value operator[](std::size_t index) const { return statement.arguments.at(index)(interpreter); }
     double number(std::size_t index) const { return (*this)[index].number(); }
-    /// 0 for an argument that was left out.
+    // 0 for an argument that was left out.
     int whole(std::size_t index) const { return index < count() ? (*this)[index].whole() : 0; }
     Box box(std::size_t first) const {
         return {whole(first), whole(first + 1), whole(first + 2), whole(first + 3)};
@@ -33,9 +33,9 @@ public:
     Canvas& canvas() const { return interpreter.canvas(); }
     Box wholeCanvas() const;
 
-    /// Plots `colourAt` all over `box`. It sees the canvas as it was before.
+    // Plots `colourAt` all over `box`. It sees the canvas as it was before.
     void paint(const Box& box, const std::function<Colour(int, int)>& colourAt) const;
-    /// Fills the pixels of `box` that `covers` accepts with the last argument: a colour or a tiled picture.
+    // Fills the pixels of `box` that `covers` accepts with the last argument: a colour or a tiled picture.
     void fill(const Box& box, const std::function<bool(int, int)>& covers) const;
     void stamp(const Picture& picture, int x, int y) const;
 

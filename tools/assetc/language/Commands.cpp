@@ -10,7 +10,7 @@
 namespace assetc {
 namespace {
 
-/// A command with its usage taken apart.
+// A command with its usage taken apart.
 class CheckedCommand {
 public:
     explicit CheckedCommand(const Command& command) : command_(command) {

@@ -9,9 +9,9 @@ namespace assetc {
 
 struct Command {
     std::string_view name;
-    /// Its arguments as an error shows them: "[X]" may be left out, and "..." stands for any number more.
+    // Its arguments as an error shows them: "[X]" may be left out, and "..." stands for any number more.
     std::string_view usage;
-    /// The options that it takes. "brush" stands for those of a `Brush`, "keys" for the letters of a grid.
+    // The options that it takes. "brush" stands for those of a `Brush`, "keys" for the letters of a grid.
     std::string_view options;
     void (*run)(const Call&);
 };
@@ -20,7 +20,7 @@ std::span<const Command> structureCommands();
 std::span<const Command> shapeCommands();
 std::span<const Command> effectCommands();
 
-/// Checks a statement against its command's usage, and runs it.
+// Checks a statement against its command's usage, and runs it.
 void runCommand(Interpreter& interpreter, const Statement& statement);
 
 }  // namespace assetc

@@ -13,7 +13,7 @@ double softnessOf(const Call& call) {
     return call.option("soft", kDefaultSoftness);
 }
 
-/// Tells whether the canvas has something at a position, looking round the sides if the brush wraps.
+// Tells whether the canvas has something at a position, looking round the sides if the brush wraps.
 auto drawnTest(const Call& call) {
     return [&canvas = call.canvas(), wrap = call.flag("wrap")](int x, int y) {
         const Picture& picture = canvas.picture;
@@ -103,7 +103,7 @@ void gradient(const Call& call) {
     });
 }
 
-/// Paints the canvas with what `toColour` makes of the last argument, evaluated anew for every pixel.
+// Paints the canvas with what `toColour` makes of the last argument, evaluated anew for every pixel.
 template <typename ToColour>
 void paintFormula(const Call& call, ToColour toColour) {
     const auto drawn = drawnTest(call);

@@ -55,7 +55,7 @@ Value::List evaluateAll(const std::vector<Expression>& expressions, Environment&
     return values;
 }
 
-/// Recursive descent, one method a level of the grammar.
+// Recursive descent, one method a level of the grammar.
 class ExpressionParser {
 public:
     explicit ExpressionParser(std::string_view text) : text_(text), rest_(text) {}

@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-/// What the names in an expression stand for.
+// What the names in an expression stand for.
 class Environment {
 public:
     virtual ~Environment() = default;
@@ -18,7 +18,7 @@ public:
 
 using Expression = std::function<Value(Environment&)>;
 
-/// Parses once what may be evaluated for every pixel of a picture. Throws a `Fault` on bad syntax.
+// Parses once what may be evaluated for every pixel of a picture. Throws a `Fault` on bad syntax.
 Expression parseExpression(std::string_view text);
 
 }  // namespace assetc

@@ -21,7 +21,7 @@ struct Arguments {
     const Value& operator[](std::size_t index) const { return values[index]; }
     bool has(std::size_t index) const { return index < values.size(); }
     double number(std::size_t index) const { return values[index].number(); }
-    /// 0 for an argument that was left out.
+    // 0 for an argument that was left out.
     int whole(std::size_t index) const { return has(index) ? values[index].whole() : 0; }
     const Picture& picture() const { return values[0].picture(); }
     Cell cell() const { return cellAt(number(0), number(1), whole(2), whole(3)); }
@@ -35,7 +35,7 @@ struct Function {
     Value (*call)(Args);
 };
 
-/// Applies a change to a colour, or to every colour of a ramp or picture.
+// Applies a change to a colour, or to every colour of a ramp or picture.
 template <typename Change>
 Value changeColours(const Value& value, Change change) {
     if (value.isPicture()) {

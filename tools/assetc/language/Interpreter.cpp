@@ -18,7 +18,7 @@ const std::map<std::string, std::string> kFontSources = {
     {"wide", "font-silkscreen_8px_bold.font"},
 };
 
-/// Counts one level of nesting, so that endless recursion is an error and not a crash.
+// Counts one level of nesting, so that endless recursion is an error and not a crash.
 class Nesting {
 public:
     explicit Nesting(int& depth) : depth_(depth) {

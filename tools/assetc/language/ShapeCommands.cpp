@@ -33,7 +33,7 @@ Box boxAround(const std::vector<Point>& points, double margin) {
     return {x, y, Value(right.x + margin - x + 1).whole(), Value(bottom.y + margin - y + 1).whole()};
 }
 
-/// The pairs of arguments before the colour.
+// The pairs of arguments before the colour.
 std::vector<Point> pointsOf(const Call& call) {
     if (call.count() % 2 == 0) throw Fault("expected pairs of X and Y, and then a colour");
     std::vector<Point> points;
@@ -101,7 +101,7 @@ void polygon(const Call& call) {
     });
 }
 
-/// One pixel for each step along the longer axis, so that a thin line has no doubled corners.
+// One pixel for each step along the longer axis, so that a thin line has no doubled corners.
 bool onThinSegment(Point a, Point b, Point point) {
     if (std::abs(b.y - a.y) > std::abs(b.x - a.x))
         return onThinSegment({a.y, a.x}, {b.y, b.x}, {point.y, point.x});

@@ -20,7 +20,7 @@ bool isName(std::string_view word) {
     return !word.empty() && !std::isdigit(word[0]) && std::ranges::all_of(word, isLetter);
 }
 
-/// Splits at the spaces outside brackets and quotes, and drops the comment.
+// Splits at the spaces outside brackets and quotes, and drops the comment.
 Words splitWords(const std::string& line) {
     Words words;
     int depth = 0;
@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    /// Returns the `end` or `else` line that stopped it; nothing at the end of the file.
+    // Returns the `end` or `else` line that stopped it; nothing at the end of the file.
     Words parseBlock(Block& block) {
         while (line_ < std::ssize(lines_)) {
             Words words = splitWords(lines_[line_++]);
@@ -158,7 +158,7 @@ private:
 
     std::filesystem::path file_;
     std::vector<std::string> lines_;
-    int line_ = 0;  ///< the number of the line read last
+    int line_ = 0;  // the number of the line read last
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ const std::string& declaredName(const Call& call) {
     return call.statement.names[0];
 }
 
-/// Draws the block on a new canvas, whose size, if it is given, starts at argument `first`.
+// Draws the block on a new canvas, whose size, if it is given, starts at argument `first`.
 Value drawBlock(const Call& call, std::size_t first) {
     Canvas canvas;
     if (call.count() > first) canvas.picture = Picture(call.whole(first), call.whole(first + 1));
@@ -82,7 +82,7 @@ void ramp(const Call& call) {
     call.interpreter.define(declaredName(call), shades);
 }
 
-/// The variable that holds the colour of a grid's letter. No expression can spell its name.
+// The variable that holds the colour of a grid's letter. No expression can spell its name.
 std::string keyVariable(char letter) {
     return std::string("key ") + letter;
 }

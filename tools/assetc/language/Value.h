@@ -9,7 +9,7 @@
 
 namespace assetc {
 
-/// What an expression yields. Asking for the wrong kind throws a `Fault`.
+// What an expression yields. Asking for the wrong kind throws a `Fault`.
 class Value {
 public:
     using List = std::vector<Value>;
@@ -30,11 +30,11 @@ public:
     const List& list() const { return *as<SharedList>("a list"); }
     const Picture& picture() const { return *as<SharedPicture>("a picture"); }
 
-    /// The number, rounded down.
+    // The number, rounded down.
     int whole() const;
-    /// A text, or a number written out.
+    // A text, or a number written out.
     std::string text() const;
-    /// A list of colours, or one colour as a ramp of one.
+    // A list of colours, or one colour as a ramp of one.
     Ramp ramp() const;
 
     bool operator==(const Value&) const = default;

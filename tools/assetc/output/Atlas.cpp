@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxTextureSide = 4096;
 constexpr int kBorder = 1;
 
-/// Puts each frame as high as the frames before it allow. Fails if they need more than a square.
+// Puts each frame as high as the frames before it allow. Fails if they need more than a square.
 std::optional<Atlas> packInto(int side, const std::vector<const Frame*>& frames) {
     Atlas atlas;
     std::vector<int> filled(side);  // how far down each column is taken

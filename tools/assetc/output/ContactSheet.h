@@ -6,7 +6,7 @@
 
 namespace assetc {
 
-/// The frames in rows, enlarged by `zoom`, each on a chequerboard under its name and size.
+// The frames in rows, enlarged by `zoom`, each on a chequerboard under its name and size.
 Picture contactSheet(const std::vector<Frame>& frames, const Font& font, int zoom);
 
 }  // namespace assetc

@@ -1,12 +1,11 @@
 #include "assetc/output/Formats.h"
 
-#include <SDL_image.h>
 #include <zlib.h>
 
-#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "SavePng.h"
 #include "assetc/Files.h"
 #include "assetc/SourceError.h"
 
@@ -97,12 +96,7 @@ std::string encodeGlyphList(const Atlas& page, const std::string& name) {
 }  // namespace
 
 void writePng(const Picture& picture, const std::filesystem::path& file) {
-    std::vector<Colour> pixels = picture.pixels();
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
-                                           picture.width() * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    if (!saveRgbaAsPng(picture.pixels().data(), picture.width(), picture.height(), file)) {
         throw Fault("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }

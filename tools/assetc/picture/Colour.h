@@ -5,7 +5,7 @@
 
 namespace assetc {
 
-/// Straight (not premultiplied) RGBA.
+// Straight (not premultiplied) RGBA.
 struct Colour {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -16,7 +16,7 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
-/// Shades of one material, darkest first.
+// Shades of one material, darkest first.
 using Ramp = std::vector<Colour>;
 
 inline constexpr Colour kClear{};
@@ -27,10 +27,10 @@ Colour faded(Colour colour, double opacity);
 Colour blend(Colour top, Colour bottom);
 Colour premultiplied(Colour colour);
 
-/// The ordered-dither threshold of a pixel, between 0 and 1. It repeats every four pixels.
+// The ordered-dither threshold of a pixel, between 0 and 1. It repeats every four pixels.
 double ditherThreshold(int x, int y);
 
-/// The shade at `level` (0 darkest, 1 lightest). `softness` is the share of each band that is dithered.
+// The shade at `level` (0 darkest, 1 lightest). `softness` is the share of each band that is dithered.
 Colour shadeOf(const Ramp& ramp, double level, double softness, int x, int y);
 
 }  // namespace assetc

@@ -9,7 +9,7 @@
 namespace assetc {
 namespace {
 
-/// Thickens every stroke to the right, except where that would close a gap.
+// Thickens every stroke to the right, except where that would close a gap.
 Picture emboldened(const Picture& glyph) {
     return Picture::generate(glyph.width() + 1, glyph.height(), [&](int x, int y) {
         const bool grows = glyph.at(x - 1, y).visible() && !glyph.at(x + 1, y).visible();

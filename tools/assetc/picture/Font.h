@@ -10,12 +10,12 @@
 
 namespace assetc {
 
-/// White glyphs for all of printable ASCII, read from a `.font` source.
+// White glyphs for all of printable ASCII, read from a `.font` source.
 class Font {
 public:
     static constexpr int kHeight = 8;
-    static constexpr int kBaseline = 6;  ///< rows above the baseline
-    static constexpr int kSpacing = 1;   ///< pixels between glyphs
+    static constexpr int kBaseline = 6;  // rows above the baseline
+    static constexpr int kSpacing = 1;   // pixels between glyphs
 
     explicit Font(const std::filesystem::path& source);
 

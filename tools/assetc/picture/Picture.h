@@ -21,12 +21,12 @@ void forEachPixel(const Box& box, Visitor visit) {
     }
 }
 
-/// The remainder that is never negative, as tiling needs it.
+// The remainder that is never negative, as tiling needs it.
 inline int wrapped(int value, int period) {
     return (value % period + period) % period;
 }
 
-/// A rectangle of pixels with the origin at its top left. All is clear outside it.
+// A rectangle of pixels with the origin at its top left. All is clear outside it.
 class Picture {
 public:
     static constexpr int kMaxSide = 8192;
@@ -34,7 +34,7 @@ public:
     Picture() = default;
     Picture(int width, int height, Colour fill = kClear);
 
-    /// A picture whose pixel (x, y) is `colourAt(x, y)`.
+    // A picture whose pixel (x, y) is `colourAt(x, y)`.
     template <typename Function>
     static Picture generate(int width, int height, Function colourAt) {
         Picture picture(width, height);
@@ -63,7 +63,7 @@ private:
     std::vector<Colour> pixels_;
 };
 
-/// A picture under the name by which the game asks for it.
+// A picture under the name by which the game asks for it.
 struct Frame {
     std::string name;
     Picture picture;
