@@ -1,4 +1,4 @@
-# What ./play, ./run-tests and .ci/run share. They set $root to the project's folder first.
+# What the scripts share. They set $root to the project's folder first.
 
 # install_packages game|all: installs those of packages.txt that are missing.
 install_packages() {

@@ -53,13 +53,14 @@ void SceneGameLayer::scatterDebris() {
     Image picture = ballCanvas->read();
     picture.flipVertically();
 
+    const int middleX = picture.width / 2;
+    const int middleY = picture.height / 2;
     std::size_t used = 0;
     for (int x = 0; x < picture.width; ++x) {
         for (int y = 0; y < picture.height && used < debrisPieces.size(); ++y) {
             if (picture.at(x, y).a == 0) continue;
 
-            const Point offset{static_cast<float>(x - picture.width / 2),
-                               static_cast<float>(y - picture.height / 2)};
+            const Point offset{static_cast<float>(x - middleX), static_cast<float>(y - middleY)};
             b2Body* body = launchDebris(debrisPieces[used], debrisShadows[used],
                                         ballSprite->position() + offset * kArtScale);
             if (offset == Point{}) followWithCamera(body);

@@ -104,7 +104,7 @@ void MorphShape::CheckIfInsideScreen() {
 
 void MorphShape::showCacheFrame() {
     const auto index =
-        static_cast<std::size_t>(static_cast<float>(cacheFrames.size() - 1) * morphFraction + 0.5f);
+        static_cast<std::size_t>(std::lround(static_cast<float>(cacheFrames.size() - 1) * morphFraction));
     if (std::exchange(shownFrame_, index) == index) return;
     for (Sprite* sprite : {shapeSprite, shadowSprite}) sprite->setTexture(cacheFrames[index]->texture());
 }

@@ -27,7 +27,7 @@ void ReturnToTitle_Do(WorldSelect* scene, int number) {
 }
 
 // A new world select with the title behind it, on the world of that name or index.
-WorldSelect* worldSelectOn(auto world) {
+WorldSelect* worldSelectOn(const auto& world) {
     WorldSelect* scene = WorldSelect::node();
     if (!scene) return nullptr;
     scene->getLayer()->selectworld(world);

@@ -37,7 +37,7 @@ public:
     void _removeNode();
 
     // From now on shows only this part of each frame, counted from the frame's top left corner.
-    void _SetRect(const Rect& window) { window_ = window; }
+    void _SetRect(const Rect& window) { window_ = window; }  // NOLINT(bugprone-reserved-identifier)
 
     void visit() override;
 

@@ -5,8 +5,8 @@
 namespace vemo {
 namespace {
 
-constexpr float kLeastOpacity = 0.9f * 255;
-constexpr float kBlinkTime = 0.15f;  // seconds for each look
+constexpr std::uint8_t kLeastOpacity = 230;  // nine tenths
+constexpr float kBlinkTime = 0.15f;          // seconds for each look
 constexpr int kBlinks = 11;
 
 // Whether `at` lies within the margin around a side of that length whose anchor is at 0.

@@ -123,7 +123,7 @@ void WorldSelectLayer::visit() {
     const Point eye = camera() + Point{0, GetOffsetXY().y};
     currentWorld->MoveNodes(kFrameTime, eye, worldChangePerc);
     if (targetWorld)
-        targetWorld->MoveNodes(kFrameTime, eye, worldChangePerc + (worldChangePerc > 0 ? -1 : 1));
+        targetWorld->MoveNodes(kFrameTime, eye, worldChangePerc + (worldChangePerc > 0 ? -1.0f : 1.0f));
     for (const auto& world : worlds) world->UpdateShadows();
     Layer::visit();
 }

@@ -98,6 +98,7 @@ void addScoreCommand(CLI::App& app, Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Turns the sources in content/ into the game's assets.");

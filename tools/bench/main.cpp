@@ -1,6 +1,7 @@
 #include "bench/Figures.h"
 #include "host/CommandLine.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     vemo::bench::Request request{.solutions = VEMO_CONTENT_DIR "/solutions"};
     vemo::CommandLine app("Measures Tumble Vemo's speed and memory. Run it on an idle machine.", "bench");

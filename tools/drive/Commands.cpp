@@ -28,6 +28,11 @@ Store::Value toStoreValue(const std::string& text) {
     return text;
 }
 
+// At once, since whoever writes the script may be waiting for the answer.
+void print(Call call, const Fields& fields) {
+    call.output << toJson(fields) << '\n' << std::flush;
+}
+
 void setKey(Call call) {
     const std::string key = call.arguments.word();
     store().set(key, toStoreValue(call.arguments.words()));
@@ -37,7 +42,7 @@ void printKey(Call call) {
     const std::string key = call.arguments.word();
     const std::optional<Store::Value> stored = store().get(key);
     const Value value = stored ? std::visit([](const auto& held) { return Value(held); }, *stored) : Value();
-    call.output << toJson(Fields{{key, value}}) << std::endl;
+    print(call, {{key, value}});
 }
 
 void runUntil(Call call) {
@@ -72,7 +77,7 @@ constexpr Command kCommands[] = {
     {"starmap", [](Call call) { call.driver.starmap(); }},
     {"set", setKey},
     {"get", printKey},
-    {"state", [](Call call) { call.output << toJson(readState(call.driver)) << std::endl; }},
+    {"state", [](Call call) { print(call, readState(call.driver)); }},
     {"expect", expectField},
     {"shot", [](Call call) { call.driver.saveScreenshot(call.arguments.words()); }},
 };

@@ -16,6 +16,7 @@ void runScript(const HeadlessOptions& options, const std::string& script) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     HeadlessOptions options;
     std::string script;

@@ -1,6 +1,7 @@
 #include "host/CommandLine.h"
 #include "monkey/Ramble.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     using namespace vemo;
 

@@ -45,6 +45,7 @@ std::vector<Point> cornersOf(const b2Fixture& fixture) {
         }
     }
     std::vector<Point> corners;
+    corners.reserve(local.size());
     for (const b2Vec2 corner : local) corners.push_back(toPoints(fixture.GetBody()->GetWorldPoint(corner)));
     return corners;
 }

@@ -74,7 +74,7 @@ std::vector<Timing> Search::proposals() {
     return timings;
 }
 
-void Search::play(std::vector<Timing> timings) {
+void Search::play(const std::vector<Timing>& timings) {
     simulator_.prepare(timings);
     searchRuns_ += static_cast<int>(timings.size());
     for (const Timing& timing : timings) {

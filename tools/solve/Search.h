@@ -35,7 +35,7 @@ private:
     bool isDone() const;
     std::vector<Timing> openings() const;
     std::vector<Timing> proposals();
-    void play(std::vector<Timing> timings);
+    void play(const std::vector<Timing>& timings);
     void polishOneWinner();
 
     Simulator& simulator_;

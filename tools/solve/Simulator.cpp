@@ -69,6 +69,7 @@ std::vector<Run> Simulator::play(const std::vector<Timing>& timings, Care care) 
     const std::size_t workerCount = std::clamp<std::size_t>(timings.size() / kFewestRunsPerWorker, 1, jobs_);
 
     std::vector<pid_t> workers;
+    workers.reserve(workerCount);
     for (std::size_t first = 0; first < workerCount; ++first) {
         workers.push_back(startProcess([&] {
             for (std::size_t i = first; i < timings.size(); i += workerCount) {
@@ -80,6 +81,7 @@ std::vector<Run> Simulator::play(const std::vector<Timing>& timings, Care care) 
     std::ranges::for_each(workers, waitFor);
 
     std::vector<Run> runs;
+    runs.reserve(timings.size());
     for (std::size_t i = 0; i < timings.size(); ++i) runs.push_back(records[i].read());
     return runs;
 }

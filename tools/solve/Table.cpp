@@ -72,7 +72,7 @@ std::string oneDecimal(float number) {
 void printCells(std::ostream& out, const std::vector<std::string>& cells) {
     constexpr int kWidths[] = {16, 8, 8, 9, 8, 10, 10, 0};
     for (std::size_t i = 0; i < cells.size(); ++i) out << std::left << std::setw(kWidths[i]) << cells[i];
-    out << std::endl;
+    out << '\n';
 }
 
 void findSharedLayouts(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
@@ -118,7 +118,8 @@ void printRow(const Review& review, std::ostream& out) {
                {review.level.text(), oneDecimal(review.solved.seconds), std::to_string(review.timing.size()),
                 percent(review.forgiveness.hole), percent(review.forgiveness.allStars),
                 review.neverPressing.text(), review.alwaysHolding.text(), review.timing.text()});
-    for (const std::string& fault : review.faults) out << "    FAULT: " << fault << std::endl;
+    for (const std::string& fault : review.faults) out << "    FAULT: " << fault << '\n';
+    out << std::flush;  // the next row is seconds away
 }
 
 void printSummary(const std::vector<Review>& reviews, std::ostream& out) {
@@ -129,7 +130,7 @@ void printSummary(const std::vector<Review>& reviews, std::ostream& out) {
     }
     out << "\nof " << reviews.size() << " levels";
     for (const auto& [feature, levels] : turnsOfFeatures(reviews)) out << ", " << feature << ' ' << levels;
-    out << std::endl;
+    out << '\n';
 }
 
 std::vector<std::string> faultsAmong(const std::vector<Review>& reviews) {

@@ -54,6 +54,7 @@ void addTableCommand(CLI::App& app, Request& request) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     Request request;
     Words words;

@@ -20,6 +20,7 @@ LevelId levelOf(const CLI::Option& option) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only an option that is declared wrongly throws out of here.
 int main(int argc, char** argv) {
     DesktopOptions options;
 

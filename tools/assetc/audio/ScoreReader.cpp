@@ -80,10 +80,12 @@ private:
     void readTempo(const ScoreLine& line) { beatSeconds_ = 60 / onlyNumber(line, 20, 400); }
     void readStep(const ScoreLine& line) { setTime(line, onlyNumber(line, 0.005, 2), 0); }
     void readSwing(const ScoreLine& line) { timing_.swing = onlyNumber(line, 0, 0.5); }
-    void readRoom(const ScoreLine& line) { score_.roomSeconds = onlyNumber(line, 0.1, 4); }
+    void readRoom(const ScoreLine& line) {
+        score_.roomSeconds = static_cast<float>(onlyNumber(line, 0.1, 4));
+    }
 
     void readLoudness(const ScoreLine& line) {
-        score_.loudness = onlyNumber(line, -60, 0);
+        score_.loudness = static_cast<float>(onlyNumber(line, -60, 0));
         score_.loudnessLine = line.number;
     }
 
@@ -103,7 +105,7 @@ private:
     void readEcho(const ScoreLine& line) {
         requireValues(line, 2);
         echoSteps_ = readCount(line, line.words[1]);
-        score_.echoFeedback = readNumber(line, line.words[2], 0, 0.7);
+        score_.echoFeedback = static_cast<float>(readNumber(line, line.words[2], 0, 0.7));
     }
 
     void readVoice(const ScoreLine& line) {

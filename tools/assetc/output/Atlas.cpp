@@ -44,6 +44,7 @@ std::optional<Atlas> packInto(int side, const std::vector<const Frame*>& frames)
 
 Atlas packAtlas(const std::vector<Frame>& frames) {
     std::vector<const Frame*> tallestFirst;
+    tallestFirst.reserve(frames.size());
     for (const Frame& frame : frames) tallestFirst.push_back(&frame);
     std::ranges::stable_sort(tallestFirst, std::greater(),
                              [](const Frame* frame) { return frame->picture.height(); });
