@@ -46,9 +46,9 @@ TEST_F(SceneLoaderTest, KeysShapeTheSprite) {
 }
 
 TEST_F(SceneLoaderTest, UnreadableNumbersLeaveTheFieldAlone) {
-    const SceneNode& node =
-        loadOne("position 8 12\nposition\nposition x 4\nscale nan\nzorder 3\nzorder 99999999999\nresetupper\nsframe",
-                {.positionScaleX = 2});
+    const SceneNode& node = loadOne(
+        "position 8 12\nposition\nposition x 4\nscale nan\nzorder 3\nzorder 99999999999\nresetupper\nsframe",
+        {.positionScaleX = 2});
     EXPECT_EQ(node.position, (Point{16, 12}));
     EXPECT_EQ(node.scale, 4);
     EXPECT_EQ(node.zOrder, 3);
