@@ -61,8 +61,11 @@ FrameAnimation* Pictures::animation(std::span<const std::string> frameNames, flo
 }
 
 Ref<Texture> Pictures::loadTexture(std::string_view file) {
-    std::optional<Image> image = decodeImage(files_.read(file).value_or(""));
-    return image ? makeRef<Texture>(std::move(*image)) : nullptr;
+    const auto load = [this, name = std::string(file)] {
+        return decodeImage(files_.read(name).value_or(""));
+    };
+    std::optional<Image> image = load();
+    return image ? makeRef<Texture>(std::move(*image), load) : nullptr;
 }
 
 std::optional<Font> Pictures::loadFont(std::string_view file) {

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Texture::Texture(Image image)
-    : width_(image.width), height_(image.height), backup_(std::move(image)), premultiplied_(true) {}
+Texture::Texture(Image image, Reload reload)
+    : width_(image.width),
+      height_(image.height),
+      backup_(std::move(image)),
+      reload_(std::move(reload)),
+      premultiplied_(true) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height), premultiplied_(false) {}
 
@@ -42,14 +46,17 @@ void Texture::bindAsTarget() {
 }
 
 void Texture::upload() {
-    // GL leaves a texture without data undefined, not transparent.
-    const Image blank = backup_.pixels.empty() ? Image(width_, height_) : Image();
-    const Image& source = backup_.pixels.empty() ? blank : backup_;
+    const bool keepBackup = !reload_ && !backup_.pixels.empty();
+    if (reload_ && backup_.pixels.empty()) backup_ = reload_().value_or(Image());
+    // GL leaves a texture without data undefined, and a file may have changed since it was first read.
+    if (backup_.width != width_ || backup_.height != height_) backup_ = Image(width_, height_);
+
     name_.create();
     name_.bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 source.pixels.data());
+                 backup_.pixels.data());
     parametersChanged_ = true;
+    if (!keepBackup) backup_ = Image();
 }
 
 }  // namespace engine

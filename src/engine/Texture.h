@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Geometry.h"
 #include "engine/GlName.h"
 #include "engine/Image.h"
@@ -10,7 +12,10 @@ namespace engine {
 // A picture to draw from. It goes to GL when first drawn, and again after the context was lost.
 class Texture : public Object {
 public:
-    explicit Texture(Image image);
+    using Reload = std::function<std::optional<Image>()>;
+
+    // Given a way to load it again, it keeps no copy of what GL has.
+    explicit Texture(Image image, Reload reload = {});
 
     // A transparent texture to draw into. Its row 0 is the bottom of the drawing.
     Texture(int width, int height);
@@ -32,7 +37,8 @@ private:
 
     int width_;
     int height_;
-    Image backup_;  // what a new context starts from; empty for a blank target
+    Image backup_;  // what goes to GL next; empty for a blank target, or to be reloaded
+    Reload reload_;
     bool premultiplied_;
     bool smooth_ = true;
     bool repeat_ = false;

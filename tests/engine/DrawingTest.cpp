@@ -154,9 +154,12 @@ TEST_F(Drawing, TexturesTheirParametersAndCanvasesSurviveALostContext) {
     tiled->texture()->setRepeat(true);
     tiled->setTextureRect({0, 0, 4, 4});
     showCanvas();
+    engine.writeAsset("corner.png", Image(8, 8, kGreen));
+    engine.add(Sprite::withFile("corner.png"))->setPosition({60, 60});
     shoot();
     const Image before = shot;
     ASSERT_EQ(at(4, 4), kRed);
+    ASSERT_EQ(at(60, 60), kGreen);
     ASSERT_EQ(aroundCenter(), (std::array{kWhite, kBlue, kGreen, kRed}));
 
     // Twice without a frame between, so that the second backup is taken from a context that never saw them.

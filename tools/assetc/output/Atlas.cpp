@@ -1,7 +1,6 @@
 #include "assetc/output/Atlas.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 #include "assetc/SourceError.h"
@@ -32,7 +31,7 @@ std::optional<Atlas> packInto(int side, const std::vector<const Frame*>& frames)
         atlas.places[frame->name] = {left + kBorder, top + kBorder, frame->picture.width(),
                                      frame->picture.height()};
     }
-    atlas.texture = Picture(side, static_cast<int>(std::bit_ceil<unsigned>(std::ranges::max(filled))));
+    atlas.texture = Picture(side, std::max(std::ranges::max(filled), 1));
     for (const Frame* frame : frames) {
         const Box& place = atlas.places[frame->name];
         atlas.texture.draw(extruded(frame->picture), place.x - kBorder, place.y - kBorder);

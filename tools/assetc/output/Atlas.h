@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-// Frames packed into one texture whose sides are powers of two. Each has its edge pixels extruded.
+// Frames packed into one texture, as wide as a power of two. Each has its edge pixels extruded.
 struct Atlas {
     Picture texture;
     std::map<std::string, Box> places;
