@@ -28,7 +28,7 @@ void dispatchMultiple(Layer* layer, TouchPhase phase, Touches touches) {
         case TouchPhase::Began: return layer->ccTouchesBegan(touches);
         case TouchPhase::Moved: return layer->ccTouchesMoved(touches);
         case TouchPhase::Ended: return layer->ccTouchesEnded(touches);
-        case TouchPhase::Cancelled: return layer->ccTouchesCancelled(touches);
+        case TouchPhase::Cancelled: return layer->touchesCancelled(touches);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     virtual void ccTouchesBegan(Touches) {}
     virtual void ccTouchesMoved(Touches) {}
     virtual void ccTouchesEnded(Touches) {}
-    virtual void ccTouchesCancelled(Touches) {}
+    virtual void touchesCancelled(Touches) {}
     virtual void keyBackClicked() {}
 
     // A layer with a priority gets single touches in place of the calls above, ahead of all other layers

@@ -74,10 +74,18 @@ void Renderer::fillTriangles(std::span<const Point> corners, Texture* texture,
     }
 }
 
+// Two triangles, so that lines of any width share a draw call with each other and with points.
 void Renderer::drawLine(Point from, Point to, const Pen& pen) {
-    if (!enabled_ || pen.width <= 0) return;
-    use(nullptr, pen.blend, pen.width);
-    for (const Point end : {from, to}) vertices_.push_back({transform_.apply(end), {}, pen.color});
+    if (!enabled_) return;
+    use(nullptr, pen.blend);
+    from = transform_.apply(from);
+    to = transform_.apply(to);
+    // Widened along one axis only, it covers the same number of pixels in every column or row.
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const Point side = (steep ? Point{1, 0} : Point{0, 1}) * (pen.width / 2);
+    for (const Point corner : {from - side, to - side, from + side, from + side, to - side, to + side}) {
+        vertices_.push_back({corner, {}, pen.color});
+    }
 }
 
 void Renderer::drawPolygon(std::span<const Point> corners, bool closed, const Pen& pen) {
@@ -97,7 +105,8 @@ void Renderer::drawCircle(Point center, float radius, int segments, const Pen& p
 void Renderer::drawPoint(Point point, const Pen& pen) {
     // Like a line, a point keeps its width in pixels under any transform.
     const Transform outer = std::exchange(transform_, {.origin = transform_.apply(point)});
-    fillRect({-pen.width / 2, -pen.width / 2, pen.width, pen.width}, pen);
+    if (enabled_)
+        addQuad({-pen.width / 2, -pen.width / 2, pen.width, pen.width}, {}, nullptr, pen.color, pen.blend);
     transform_ = outer;
 }
 
@@ -168,10 +177,10 @@ void Renderer::resetContext() {
     glShadeModel(GL_FLAT);
 }
 
-void Renderer::use(Texture* texture, Blend blend, float lineWidth) {
-    if (batch_.texture == texture && batch_.blend == blend && batch_.lineWidth == lineWidth) return;
+void Renderer::use(Texture* texture, Blend blend) {
+    if (batch_.texture == texture && batch_.blend == blend) return;
     flush();
-    batch_ = {texture, blend, lineWidth};
+    batch_ = {texture, blend};
 }
 
 void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color,
@@ -199,14 +208,12 @@ void Renderer::flush() {
         glDisable(GL_TEXTURE_2D);
     }
     applyBlend(batch_.blend);
-    const bool lines = batch_.lineWidth > 0;
-    if (lines) glLineWidth(batch_.lineWidth);
 
     const Vertex& first = vertices_.front();
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
-    glDrawArrays(lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     ++drawCalls_;
 }

@@ -78,7 +78,6 @@ private:
     struct Batch {
         Ref<Texture> texture;
         Blend blend = Blend::Premultiplied;
-        float lineWidth = 0;  // 0 for triangles
     };
 
     // Where and how pixels land.
@@ -89,7 +88,7 @@ private:
         Rect clip;
     };
 
-    void use(Texture* texture, Blend blend, float lineWidth = 0);
+    void use(Texture* texture, Blend blend);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
     void withOutput(const Output& output, const Drawing& drawing);

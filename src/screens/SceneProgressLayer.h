@@ -24,7 +24,7 @@ public:
     void ccTouchesBegan(Touches touches) override;
     void ccTouchesMoved(Touches touches) override;
     void ccTouchesEnded(Touches touches) override;
-    void ccTouchesCancelled(Touches touches) override;
+    void touchesCancelled(Touches touches) override;
     void keyBackClicked() override;
 
     // The scene's other layers, which do not scroll.

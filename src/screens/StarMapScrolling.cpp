@@ -63,7 +63,7 @@ void SceneProgressLayer::ccTouchesEnded(Touches touches) {
     buttonDelegate.TouchFinished();
 }
 
-void SceneProgressLayer::ccTouchesCancelled(Touches) {
+void SceneProgressLayer::touchesCancelled(Touches) {
     isTouching = false;
     touchHistory.clear();
     buttonDelegate.TouchFinished();

@@ -18,7 +18,7 @@ void ButtonLayer::ccTouchesEnded(Touches touches) {
     buttonDelegate.TouchFinished();
 }
 
-void ButtonLayer::ccTouchesCancelled(Touches) {
+void ButtonLayer::touchesCancelled(Touches) {
     buttonDelegate.TouchFinished();
 }
 

@@ -10,7 +10,7 @@ public:
     void ccTouchesBegan(Touches touches) override;
     void ccTouchesMoved(Touches touches) override;
     void ccTouchesEnded(Touches touches) override;
-    void ccTouchesCancelled(Touches touches) override;
+    void touchesCancelled(Touches touches) override;
 
     ButtonList buttons;
     ButtonControlDelegate buttonDelegate;

@@ -62,7 +62,7 @@ public:
     void ccTouchesBegan(Touches touches) override;
     void ccTouchesMoved(Touches touches) override;
     void ccTouchesEnded(Touches touches) override;
-    void ccTouchesCancelled(Touches touches) override;
+    void touchesCancelled(Touches touches) override;
 
     View view = View::Title;
 

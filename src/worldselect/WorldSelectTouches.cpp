@@ -56,7 +56,7 @@ void WorldSelectLayer::ccTouchesEnded(Touches touches) {
     buttonDelegate.TouchFinished();
 }
 
-void WorldSelectLayer::ccTouchesCancelled(Touches) {
+void WorldSelectLayer::touchesCancelled(Touches) {
     dragOrigin.reset();
     if (view == View::Worlds) startScrolling(ScrollStep::Back);
     buttonDelegate.TouchFinished();

@@ -22,7 +22,7 @@ struct Listener : Layer {
     void touchCancelled(const Touch&) override { note("cancel"); }
     void ccTouchesBegan(Touches) override { note("down"); }
     void ccTouchesEnded(Touches) override { note("up"); }
-    void ccTouchesCancelled(Touches) override { note("cancel"); }
+    void touchesCancelled(Touches) override { note("cancel"); }
     void keyBackClicked() override { note("back"); }
 
     void note(const std::string& event) {
