@@ -24,6 +24,24 @@ bool leavesNoTrace(Color color, Blend blend) {
     return blend == Blend::Premultiplied ? color == kTransparent : color.a == 0;
 }
 
+// One axis of a quad: where it lies, and the texels that it shows. `span` is negative when mirrored.
+struct Axis {
+    // Keeps the part that shows texels from low to high. Returns whether there is any.
+    bool crop(float low, float high) {
+        const float a = std::clamp((low - first) / span, 0.0f, 1.0f);
+        const float b = std::clamp((high - first) / span, 0.0f, 1.0f);
+        const float from = std::min(a, b);
+        const float share = std::abs(b - a);
+        *this = {start + length * from, length * share, first + span * from, span * share};
+        return share > 0;
+    }
+
+    float start;
+    float length;
+    float first;
+    float span;
+};
+
 // Calls glViewport or glScissor.
 void setBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
@@ -45,9 +63,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::drawQuad(const Rect& area, Texture* texture, const Rect& source, Color color, Blend blend) {
     if (!enabled_ || !texture || source.width == 0 || source.height == 0) return;
+    Axis x{area.x, area.width, source.x, source.width};
+    Axis y{area.y, area.height, source.maxY(), -source.height};
+    // Most of a canvas is often empty, and blending nothing costs as much as blending something.
+    if (const std::optional<Rect>& ink = texture->ink_; ink && !texture->repeat_ && blend != Blend::Replace) {
+        if (!x.crop(ink->x, ink->maxX()) || !y.crop(ink->y, ink->maxY())) return;
+    }
     const auto [width, height] = texture->size();
-    addQuad(area, {source.x / width, source.y / height, source.width / width, source.height / height},
-            texture, color, blend);
+    addQuad({x.start, y.start, x.length, y.length},
+            {x.first / width, (y.first + y.span) / height, x.span / width, -y.span / height}, texture, color,
+            blend);
 }
 
 void Renderer::fillRect(const Rect& area, const Pen& pen) {
@@ -127,6 +152,7 @@ void Renderer::withTarget(Texture* target, const Transform& transform, const Dra
     const Transform outer = std::exchange(transform_, transform);
     withOutput({.target = target}, [this, &drawing] {
         if (enabled_) clear(0);
+        output_.target->ink_ = Rect();
         drawing();
     });
     transform_ = outer;
@@ -135,13 +161,13 @@ void Renderer::withTarget(Texture* target, const Transform& transform, const Dra
 void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     view_ = view;
     transform_ = {};
-    drawCalls_ = 0;
     if (enabled_) {
         applyOutput();
         clear(1);
     }
     drawing();
     flush();
+    lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
 }
 
 Image Renderer::readSurface() {
@@ -175,6 +201,23 @@ void Renderer::resetContext() {
     glEnableClientState(GL_COLOR_ARRAY);
     // Every primitive has one colour.
     glShadeModel(GL_FLAT);
+    warmUp();
+}
+
+// A driver compiles each way of drawing at its first use, which would be a stutter in the middle of a scene.
+void Renderer::warmUp() {
+    // Shaped and filtered like a sheet, since that too decides what is compiled.
+    const Ref<Texture> sheet = makeRef<Texture>(Image(2, 3));
+    sheet->setSmooth(false);
+    const View view = view_;
+    drawFrame({{1, 1}, {1, 1}}, [&] {
+        for (const Blend blend : {Blend::Premultiplied, Blend::Straight, Blend::Replace}) {
+            addQuad({0, 0, 1, 1}, {}, nullptr, kBlack, blend);
+        }
+        addQuad({0, 0, 1, 1}, {}, sheet, kBlack, Blend::Premultiplied);
+    });
+    glFinish();
+    view_ = view;
 }
 
 void Renderer::use(Texture* texture, Blend blend) {
@@ -214,8 +257,24 @@ void Renderer::flush() {
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    if (output_.target) noteInk(*output_.target);
     vertices_.clear();
     ++drawCalls_;
+}
+
+void Renderer::noteInk(Texture& target) const {
+    const auto [left, right] =
+        std::ranges::minmax(vertices_, {}, [](const Vertex& v) { return v.position.x; });
+    const auto [bottom, top] =
+        std::ranges::minmax(vertices_, {}, [](const Vertex& v) { return v.position.y; });
+    // In whole pixels, and one more for what filtering spreads.
+    Point low{std::floor(left.position.x) - 1, std::floor(bottom.position.y) - 1};
+    Point high{std::ceil(right.position.x) + 1, std::ceil(top.position.y) + 1};
+    if (const Rect before = target.ink_.value_or(Rect()); before.width > 0) {
+        low = {std::min(low.x, before.x), std::min(low.y, before.y)};
+        high = {std::max(high.x, before.maxX()), std::max(high.y, before.maxY())};
+    }
+    target.ink_ = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void Renderer::withOutput(const Output& output, const Drawing& drawing) {

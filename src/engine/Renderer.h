@@ -54,7 +54,8 @@ public:
     // Frames.
 
     void drawFrame(const View& view, const Drawing& drawing);
-    int drawCalls() const { return drawCalls_; }  // of the last frame
+    // Of the last frame, with whatever was drawn into textures since the one before it.
+    int drawCalls() const { return lastFrameDrawCalls_; }
 
     // What has been drawn, top row first. All transparent while disabled.
     Image readSurface();
@@ -91,6 +92,8 @@ private:
     void use(Texture* texture, Blend blend);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
+    void noteInk(Texture& target) const;
+    void warmUp();
     void withOutput(const Output& output, const Drawing& drawing);
     void applyOutput();
     Size outputSize() const;
@@ -103,6 +106,7 @@ private:
     Batch batch_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
+    int lastFrameDrawCalls_ = 0;
 };
 
 Renderer& renderer();

@@ -39,6 +39,7 @@ private:
     int height_;
     Image backup_;  // what goes to GL next; empty for a blank target, or to be reloaded
     Reload reload_;
+    std::optional<Rect> ink_;  // of a target: around all that has been drawn into it
     bool premultiplied_;
     bool smooth_ = true;
     bool repeat_ = false;

@@ -171,6 +171,24 @@ TEST_F(Drawing, TexturesTheirParametersAndCanvasesSurviveALostContext) {
     EXPECT_EQ(shot.pixels, before.pixels);
 }
 
+TEST_F(Drawing, PartlyInkedCanvasShowsAllOfItsInkWhereverItIsTurned) {
+    auto* canvas = engine.add(make<RenderTexture>(32, 32));
+    canvas->redraw([] {
+        renderer().fillRect({2, 4, 3, 2}, {kRed});
+        renderer().drawLine({8, 11.5f}, {12, 11.5f}, {kGreen});
+    });
+    canvas->setPosition({32, 32});
+    canvas->sprite()->setScale(2);
+    for (const bool flip : {false, true}) {
+        canvas->sprite()->setFlipX(flip);
+        canvas->sprite()->setFlipY(!flip);
+        shoot();
+        EXPECT_EQ(flip ? at(63 - 4, 63 - 8) : at(4, 8), kRed);
+        EXPECT_EQ(std::ranges::count(shot.pixels, kRed), 6 * 4);
+        EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), 4 * 4);
+    }
+}
+
 TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     Texture* sheet = quarters()->texture();
     for (int i = 0; i < 2000; ++i) {
