@@ -41,15 +41,11 @@ bool GravityWell::CreateFixture() {
 }
 
 void GravityWell::createSprites() {
-    const GravityWellLook look(radius);
-    activeFrames_ = &QB_LoadGravityWellActive(look);
-    loopTime_ = look.loopTime();
-    frameTime_ = look.frameTime();
-
+    pictures_ = GravityWell_Cache::of(radius);
     activeCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_active.png"));
     staticCentreSprite_ = scaledAsArt(Sprite::withFile("gravitywell_center_static.png"));
-    activeRingSprite_ = makeRingSprite(activeFrames_->front()->texture());
-    staticRingSprite_ = makeRingSprite(QB_LoadGravityWellStatic(look).front()->texture());
+    activeRingSprite_ = makeRingSprite(QB_LoadGravityWellActive(*pictures_, 0));
+    staticRingSprite_ = makeRingSprite(QB_LoadGravityWellStatic(*pictures_));
     for (Sprite* sprite : {activeCentreSprite_, staticCentreSprite_, activeRingSprite_, staticRingSprite_}) {
         level_.addChild(sprite);
     }
@@ -120,9 +116,9 @@ void GravityWell::ApplyGravity() {
 
 void GravityWell::visit(float dt) {
     if (activity == 0) return;
-    animClock_ = std::fmod(animClock_, loopTime_);
-    const auto frame = std::min(static_cast<std::size_t>(animClock_ / frameTime_), activeFrames_->size() - 1);
-    activeRingSprite_->setTexture((*activeFrames_)[frame]->texture());
+    animClock_ = std::fmod(animClock_, pictures_->look.loopTime());
+    const auto frame = static_cast<std::size_t>(animClock_ / pictures_->look.frameTime());
+    activeRingSprite_->setTexture(QB_LoadGravityWellActive(*pictures_, frame));
     animClock_ += dt;
 }
 

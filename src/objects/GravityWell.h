@@ -51,15 +51,13 @@ private:
     void UpdatePosition() const;
 
     LevelLayer& level_;
-    const GravityWellFrames* activeFrames_ = nullptr;
+    std::shared_ptr<GravityWell_Cache> pictures_;
     Sprite* activeRingSprite_ = nullptr;
     Sprite* staticRingSprite_ = nullptr;
     Sprite* activeCentreSprite_ = nullptr;
     Sprite* staticCentreSprite_ = nullptr;
 
     // Seconds.
-    float loopTime_ = 0;
-    float frameTime_ = 0;
     float animClock_ = 0;
 };
 

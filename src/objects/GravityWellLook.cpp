@@ -12,17 +12,14 @@
 namespace vemo {
 namespace {
 
-struct GravityWell_Cache {
-    GravityWellFrames activeFrames;
-    GravityWellFrames staticFrames;
-};
-
 struct QB_TextureCache {
-    std::map<float, GravityWell_Cache> byRadius;
+    std::map<float, std::shared_ptr<GravityWell_Cache>> byRadius;
+    float pixels = 0;
 };
 
 constexpr float kCanvasMargin = 12;  // pixels
 constexpr float kMostPixels = 2048 * 2048;
+constexpr float kMostCachedPixels = 2 * kMostPixels;
 constexpr int kCorners = 32;
 
 // As shares of the well's radius.
@@ -33,29 +30,44 @@ constexpr float kThirdPulse = 0.33f;
 constexpr float kPulseBrightest = 0.9f;
 constexpr float kPulseGone = 0.45f;
 
-GravityWell_Cache& cacheOf(const GravityWellLook& look) {
-    return shared<QB_TextureCache>().byRadius[look.radius()];
+Ref<RenderTexture> painted(const GravityWellLook& look, const std::function<void()>& drawing) {
+    Ref<RenderTexture> canvas = makeRenderTexture(look.canvasSize());
+    canvas->redraw(drawing);
+    return canvas;
 }
 
 }  // namespace
 
-const GravityWellFrames& QB_LoadGravityWellActive(GravityWellLook look) {
-    GravityWellFrames& frames = cacheOf(look).activeFrames;
-    const auto count = static_cast<std::size_t>(std::ceil(look.loopTime() / look.frameTime()));
-    while (frames.size() < count) {
-        frames.push_back(makeRenderTexture(look.canvasSize()));
-        frames.back()->redraw([&] { look.DrawActive(look.frameTime()); });
+std::shared_ptr<GravityWell_Cache> GravityWell_Cache::of(float radius) {
+    auto& [byRadius, pixels] = shared<QB_TextureCache>();
+    if (byRadius.contains(radius)) return byRadius[radius];
+
+    const GravityWellLook look(radius);
+    const float needed =
+        look.canvasSize().width * look.canvasSize().height * static_cast<float>(look.frameCount());
+    if (pixels + needed > kMostCachedPixels) {
+        byRadius.clear();
+        pixels = 0;
     }
-    return frames;
+    pixels += needed;
+    return byRadius[radius] = std::make_shared<GravityWell_Cache>(GravityWell_Cache{look});
 }
 
-const GravityWellFrames& QB_LoadGravityWellStatic(const GravityWellLook& look) {
-    GravityWellFrames& frames = cacheOf(look).staticFrames;
-    if (frames.empty()) {
-        frames.push_back(makeRenderTexture(look.canvasSize()));
-        frames.back()->redraw([&] { look.DrawStatic(); });
+Texture* QB_LoadGravityWellActive(GravityWell_Cache& cache, std::size_t frame) {
+    GravityWellLook& look = cache.look;
+    // The rings are the same in every frame, and copying them takes one draw call instead of four.
+    if (!cache.activeRings) cache.activeRings = painted(look, [&] { look.drawRings(true); });
+    frame = std::min(frame, look.frameCount() - 1);
+    while (cache.activeFrames.size() <= frame) {
+        cache.activeFrames.push_back(
+            painted(look, [&] { look.DrawActive(look.frameTime(), cache.activeRings->texture()); }));
     }
-    return frames;
+    return cache.activeFrames[frame]->texture();
+}
+
+Texture* QB_LoadGravityWellStatic(GravityWell_Cache& cache) {
+    if (!cache.staticFrame) cache.staticFrame = painted(cache.look, [&] { cache.look.DrawStatic(); });
+    return cache.staticFrame->texture();
 }
 
 void GravityWell_Pulse::visit(float dt, Point centre) {
@@ -91,12 +103,17 @@ float GravityWellLook::frameTime() const {
     return std::max(kFrameTime, loopTime() * canvasSize().width * canvasSize().height / kMostPixels);
 }
 
+std::size_t GravityWellLook::frameCount() const {
+    return static_cast<std::size_t>(std::ceil(loopTime() / frameTime()));
+}
+
 void GravityWellLook::DrawStatic() const {
     drawRings(false);
 }
 
-void GravityWellLook::DrawActive(float dt) {
-    drawRings(true);
+void GravityWellLook::DrawActive(float dt, Texture* rings) {
+    const auto [width, height] = rings->size();
+    renderer().drawQuad({0, 0, width, height}, rings, {0, height, width, -height}, kWhite, Blend::Replace);
     for (GravityWell_Pulse& pulse : pulses_) pulse.visit(dt, centre());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -24,9 +25,11 @@ class GravityWellLook {
 public:
     explicit GravityWellLook(float radius);
 
-    // Both into the open canvas.
+    // All into the open canvas.
     void DrawStatic() const;
-    void DrawActive(float dt);
+    void drawRings(bool reversed) const;
+    // `rings` is a canvas that holds them reversed.
+    void DrawActive(float dt, Texture* rings);
 
     float radius() const { return radius_; }
     Size canvasSize() const;
@@ -34,9 +37,9 @@ public:
     float loopTime() const;
     // Seconds for which a frame of that loop shows.
     float frameTime() const;
+    std::size_t frameCount() const;
 
 private:
-    void drawRings(bool reversed) const;
     void DrawDonut(float outer, float inner, Texture* texture) const;
     Point centre() const;
 
@@ -44,10 +47,19 @@ private:
     std::array<GravityWell_Pulse, 3> pulses_;
 };
 
-using GravityWellFrames = std::vector<Ref<RenderTexture>>;
+// The pictures that all wells of one radius share. Each is drawn once, when it is first asked for.
+struct GravityWell_Cache {
+    // Kept for later levels too, until so many radii have been asked for that the memory is needed.
+    static std::shared_ptr<GravityWell_Cache> of(float radius);
 
-// Drawn once for each radius, and kept for as long as the game runs. The static look is a single frame.
-const GravityWellFrames& QB_LoadGravityWellActive(GravityWellLook look);
-const GravityWellFrames& QB_LoadGravityWellStatic(const GravityWellLook& look);
+    GravityWellLook look;  // its pulses are where the last of the active frames shows them
+    Ref<RenderTexture> activeRings;
+    std::vector<Ref<RenderTexture>> activeFrames;
+    Ref<RenderTexture> staticFrame;
+};
+
+// Beyond the end of the loop it is the last frame.
+Texture* QB_LoadGravityWellActive(GravityWell_Cache& cache, std::size_t frame);
+Texture* QB_LoadGravityWellStatic(GravityWell_Cache& cache);
 
 }  // namespace vemo

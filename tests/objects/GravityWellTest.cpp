@@ -92,12 +92,13 @@ TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
     const TestEngine engine({.size = {64, 64}, .drawing = true});
     for (const auto& [radius, frames] : {std::pair{10.0f, 5u}, {57.0f, 24u}, {100.0f, 41u}, {250.0f, 102u}}) {
         SCOPED_TRACE(radius);
-        const GravityWellLook look(radius);
-        const GravityWellFrames& active = QB_LoadGravityWellActive(look);
-        EXPECT_EQ(&active, &QB_LoadGravityWellActive(look));
+        const std::shared_ptr<GravityWell_Cache> cache = GravityWell_Cache::of(radius);
+        EXPECT_EQ(cache, GravityWell_Cache::of(radius));
+        QB_LoadGravityWellActive(*cache, 1000);
+        const auto& active = cache->activeFrames;
         ASSERT_EQ(active.size(), frames);
 
-        const Image rings = renderer().readTarget(QB_LoadGravityWellStatic(look).front()->texture());
+        const Image rings = renderer().readTarget(QB_LoadGravityWellStatic(*cache));
         const float centre = radius / 4 + 6;
         for (int y = 0; y < rings.height; ++y) {
             for (int x = 0; x < rings.width; ++x) {
@@ -110,6 +111,14 @@ TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
         EXPECT_NE(renderer().readTarget(active.front()->texture()).pixels,
                   renderer().readTarget(active[frames / 2]->texture()).pixels);
     }
+}
+
+TEST(GravityWellLook, PicturesThatNoWellUsesMakeWayForNewOnes) {
+    const TestEngine engine;
+    const std::weak_ptr<GravityWell_Cache> unused = GravityWell_Cache::of(200);
+    EXPECT_FALSE(unused.expired());
+    for (const float radius : {300.0f, 320.0f, 440.0f}) GravityWell_Cache::of(radius);
+    EXPECT_TRUE(unused.expired());
 }
 
 }  // namespace
