@@ -92,10 +92,7 @@ inline b2MouseJoint* createMouseJoint(b2Body* anchor, b2Body* body, b2Vec2 targe
     joint.target = target;
     joint.maxForce = spring.maxForce;
     joint.collideConnected = collideConnected;
-    // The spring is tuned to the held body's mass alone, whatever the anchor weighs.
-    const float omega = 2 * b2_pi * spring.frequencyHz;
-    joint.stiffness = body->GetMass() * omega * omega;
-    joint.damping = 2 * body->GetMass() * spring.dampingRatio * omega;
+    b2LinearStiffness(joint.stiffness, joint.damping, spring.frequencyHz, spring.dampingRatio, anchor, body);
     return static_cast<b2MouseJoint*>(body->GetWorld()->CreateJoint(&joint));
 }
 

@@ -50,7 +50,6 @@ Action* repeat(Action* action, int times);
 Action* repeatForever(Action* action);
 
 Action* easeIn(Action* action, float rate);
-Action* easeOut(Action* action, float rate);
 Action* easeInOut(Action* action, float rate);
 Action* easeExponentialIn(Action* action);
 Action* easeExponentialOut(Action* action);

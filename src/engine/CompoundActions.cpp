@@ -187,9 +187,6 @@ Action* repeatForever(Action* action) {
 Action* easeIn(Action* action, float rate) {
     return make<Ease>(action, power(rate));
 }
-Action* easeOut(Action* action, float rate) {
-    return make<Ease>(action, power(1 / rate));
-}
 Action* easeInOut(Action* action, float rate) {
     return make<Ease>(action, mirrored(power(rate)));
 }
