@@ -56,6 +56,9 @@ struct Rect {
 
     // Edges count as inside in both tests.
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
+    constexpr bool contains(const Rect& other) const {
+        return other.x >= x && other.maxX() <= maxX() && other.y >= y && other.maxY() <= maxY();
+    }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
     }

@@ -26,6 +26,14 @@ bool allLieInside(const auto& pictures, const Texture& texture) {
     });
 }
 
+// An opaque picture this large earns a draw call of its own, in which nothing is blended: a software
+// renderer spends as long on blending as on the drawing. Smaller ones, such as specks, keep their batch.
+constexpr float kLeastBackdropPixels = 64 * 64;
+
+bool isLarge(const Rect& rect) {
+    return rect.width * rect.height >= kLeastBackdropPixels;
+}
+
 }  // namespace
 
 Texture* Pictures::texture(std::string_view file) {
@@ -82,7 +90,9 @@ bool Pictures::loadFrames(std::string_view frameListFile) {
     Texture* sheet = texture(list->textureFile);
     if (!sheet || !allLieInside(list->frames, *sheet)) return false;
     for (FrameList::Frame& frame : list->frames) {
-        addFrame(std::move(frame.name), makeRef<SpriteFrame>(sheet, frame.rect));
+        const Ref<SpriteFrame> made = makeRef<SpriteFrame>(sheet, frame.rect);
+        made->backdrop = isLarge(frame.rect) && sheet->isOpaque(frame.rect);
+        addFrame(std::move(frame.name), made.get());
     }
     return true;
 }

@@ -51,7 +51,14 @@ void Sprite::draw() {
     if (flipX_) source = {source.maxX(), source.y, -source.width, source.height};
     if (flipY_) source = {source.x, source.maxY(), source.width, -source.height};
     const Color tint = blend_ == Blend::Premultiplied ? color().premultiplied() : color();
-    renderer().drawQuad({0, 0, rect_.width, rect_.height}, texture_, source, tint, blend_);
+    const Blend blend = hidesWhatIsUnder(tint) ? Blend::Replace : blend_;
+    renderer().drawQuad({0, 0, rect_.width, rect_.height}, texture_, source, tint, blend);
+}
+
+// Then drawing it unblended changes no pixel.
+bool Sprite::hidesWhatIsUnder(Color tint) const {
+    return frame_ && frame_->backdrop && texture_ == frame_->texture && frame_->rect.contains(rect_) &&
+           blend_ == Blend::Premultiplied && tint.a == 255;
 }
 
 }  // namespace engine

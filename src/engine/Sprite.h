@@ -39,6 +39,8 @@ public:
     void draw() override;
 
 private:
+    bool hidesWhatIsUnder(Color tint) const;
+
     Ref<Texture> texture_;
     Ref<SpriteFrame> frame_;
     Rect rect_;

@@ -11,7 +11,8 @@ struct SpriteFrame : Object {
     SpriteFrame(Texture* texture, const Rect& rect) : texture(texture), rect(rect) {}
 
     Ref<Texture> texture;
-    Rect rect;  // pixels, from the texture's top left corner
+    Rect rect;              // pixels, from the texture's top left corner
+    bool backdrop = false;  // large and wholly opaque, so that it hides all that lies under it
 };
 
 // Frames shown one after another by the animate() action.

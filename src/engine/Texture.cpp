@@ -1,5 +1,7 @@
 #include "engine/Texture.h"
 
+#include <cmath>
+
 #include "engine/Gl.h"
 
 namespace engine {
@@ -12,6 +14,22 @@ Texture::Texture(Image image, Reload reload)
       premultiplied_(true) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height), premultiplied_(false) {}
+
+bool Texture::isOpaque(const Rect& area) const {
+    const auto left = static_cast<int>(std::floor(area.x));
+    const auto top = static_cast<int>(std::floor(area.y));
+    const auto right = static_cast<int>(std::ceil(area.maxX()));
+    const auto bottom = static_cast<int>(std::ceil(area.maxY()));
+    if (backup_.pixels.empty() || left < 0 || top < 0 || right > backup_.width || bottom > backup_.height) {
+        return false;
+    }
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (backup_.at(x, y).a != 255) return false;
+        }
+    }
+    return left < right && top < bottom;
+}
 
 void Texture::setSmooth(bool smooth) {
     parametersChanged_ |= std::exchange(smooth_, smooth) != smooth;

@@ -22,6 +22,9 @@ public:
 
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool isPremultiplied() const { return premultiplied_; }
+    // Whether every pixel of the area (in pixels from the top left) is opaque. It is known only while the
+    // texture holds its pixels, before they go to GL; after that the answer is false.
+    bool isOpaque(const Rect& area) const;
 
     // Linear filtering (the default) or nearest-neighbour.
     void setSmooth(bool smooth);

@@ -121,6 +121,37 @@ TEST_F(Drawing, HalfTransparentPngBlendsOnceAndOpacityIsNotInherited) {
     EXPECT_EQ(at(4, 4), kGreen);
 }
 
+// Drawn without blending for speed, an opaque frame must look just as it would blended.
+TEST_F(Drawing, OpaqueBackdropHidesWhatIsUnderItOnlyWhereItIsOpaque) {
+    Image sheet(128, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) sheet.at(x, y) = kBlue;
+    }
+    engine.writeAsset("sheet.png", sheet);
+    engine.writeAsset("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>backdrop.png</key><dict><key>frame</key><string>{{0,0},{64,64}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+    pictures().addFrames("sheet.plist");
+    engine.add(make<ColorLayer>(kRed));
+    Sprite* backdrop = engine.add(Sprite::withFrame("backdrop.png"));
+    backdrop->setAnchor({0, 0});
+
+    shoot();
+    EXPECT_EQ(at(32, 32), kBlue);
+
+    backdrop->setOpacity(128);
+    shoot();
+    EXPECT_THAT(at(32, 32), IsColorNear(Color{127, 0, 128}, 2));
+
+    // Past the frame's right edge the sheet is transparent.
+    backdrop->setOpacity(255);
+    backdrop->setTextureRect({0, 0, 128, 64});
+    backdrop->setScale(0.5f);
+    shoot();
+    EXPECT_EQ(at(16, 16), kBlue);
+    EXPECT_EQ(at(48, 16), kRed);
+}
+
 TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
     struct Painter : Node {
         void draw() override {
