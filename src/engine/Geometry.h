@@ -54,7 +54,7 @@ struct Rect {
     constexpr float maxX() const { return x + width; }
     constexpr float maxY() const { return y + height; }
 
-    // Edges count as inside in both tests.
+    // Edges count as inside in all three tests.
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
     constexpr bool contains(const Rect& other) const {
         return other.x >= x && other.maxX() <= maxX() && other.y >= y && other.maxY() <= maxY();
