@@ -31,7 +31,13 @@ bool MorphShape::build() {
     if (shapename.empty()) return false;
     loadshape();
     UpdateSpriteSize();
-    if (!canBeBuiltAt({1, 1})) return false;
+    if (!canBeBuiltAt({1, 1})) {
+        if (!restOutline_.empty()) return false;
+        // Its outline file is missing or empty. The shape stays, so that the editor shows it and saves it
+        // back, and a canvas without a size gets one pixel, which play leaves clear.
+        canvasSize = {1, 1};
+        spriteAnchor_ = canvasOrigin_;
+    }
 
     currentOutline = restOutlineFile_;
     CreateCache();
