@@ -29,15 +29,14 @@ void SceneGameLayer::CheckCollisions() {
         if (!ballInHole) touchHoleWindAndBounds(touched);
     }
 
-    // At most one well holds the ball, and none once the hole does: its pull would keep the ball off the
-    // centre.
+    // At most one well holds the ball, even in the hole: a well that pulls keeps it off the hole's centre
+    // until the finger makes the well let go.
     for (const auto& well : gravityWells) {
-        if (ballInHole || (holder && well.get() != holder)) well->ClearBody();
+        if (holder && well.get() != holder) well->ClearBody();
     }
 }
 
 GravityWell* SceneGameLayer::touchWell(const b2Fixture* touched) {
-    if (ballInHole) return nullptr;
     for (const auto& well : gravityWells) {
         if (well->sensorFixture != touched) continue;
         well->LockBody(ballBody());
