@@ -27,11 +27,11 @@ constexpr Spring kCornerSpring{
 MorphShape::MorphShape(LevelLayer& level)
     : MorphClock(kDefaultMorphTime), level_(level), useCache_(TumbleVemo::SharedVemo()->cachedMorphShapes) {}
 
-bool MorphShape::build() {
+bool MorphShape::build(const std::function<bool()>& fits) {
     if (shapename.empty()) return false;
     loadshape();
     UpdateSpriteSize();
-    if (!canBeBuiltAt({1, 1})) return false;
+    if (!canBeBuiltAt({1, 1}) || (fits && !fits())) return false;
 
     currentOutline = restOutlineFile_;
     CreateCache();
