@@ -11,10 +11,11 @@ struct KindLimit {
     std::size_t most;
 };
 
-// Our levels have at most 12 shapes, 7 portals, 6 beams and 5 of any other kind. A portal, which turns,
-// streams and has many bodies, costs the most time; a shape, which has a canvas of its own, the most memory.
+// Our levels have at most 12 shapes, 7 portals, 6 beams and 5 of any other kind. A shape on the screen fills
+// its canvas and its shadow every frame, which a software renderer feels the most; a portal, which turns,
+// streams and has many bodies, costs the most time without drawing.
 constexpr KindLimit kKinds[] = {
-    {"shapes", 100}, {"stars", 100},  {"wind boxes", 64},    {"gravity wells", 64}, {"volcanoes", 64},
+    {"shapes", 32},  {"stars", 100},  {"wind boxes", 64},    {"gravity wells", 64}, {"volcanoes", 64},
     {"portals", 64}, {"planets", 64}, {"tractor beams", 64}, {"pan points", 64},    {"backgrounds", 4},
 };
 static_assert(std::size(kKinds) == static_cast<std::size_t>(LevelLimits::Kind::Count));

@@ -25,17 +25,18 @@ public:
     // Of one object.
     static constexpr std::size_t kMostBeamPoints = 256;
     static constexpr float kShortestBeamSegment = 1;  // design points; a point closer to the last is dropped
-    static constexpr std::size_t kMostStarLegs = 256;
-    static constexpr std::size_t kMostTimers = 256;
+    static constexpr std::size_t kMostStarLegs = 1024;
+    static constexpr std::size_t kMostTimers = 1024;
 
     enum class Kind { Shape, Star, Wind, Well, Volcano, Portal, Planet, Beam, PanPoint, Background, Count };
 
     using Needs = LevelNeeds;
     // For all objects together. Ours need at most 228 corners, 180,887 canvas pixels, 12 beam points and 720
     // wind streaks. Every corner is a body on a spring, which a turning shape moves at every step; a turning
-    // shape draws its whole canvas again every frame; a streak is a sprite.
+    // shape draws its whole canvas again every frame, and each canvas on the screen fills it twice, with its
+    // shadow; a streak is a sprite.
     static constexpr Needs kMostOfAll{
-        .corners = 2048, .canvasPixels = 8 << 20, .beamPoints = 1024, .windStreaks = 16384};
+        .corners = 2048, .canvasPixels = 1 << 20, .beamPoints = 1024, .windStreaks = 16384};
 
     // Whether one more object of the kind fits, with what it needs. The object is counted either way, as
     // taken or as left out.

@@ -49,7 +49,7 @@ std::string everythingAtItsLimits() {
     text += times(4, [](int) { return "bg upthehills 0 0 1\n"; }) + "done\n";
     text += "panpoints\n" + times(64, [](int i) { return "coord " + at(i, 8, 400) + '\n'; }) + "done\n";
     // As many corners and canvas pixels as all shapes may have.
-    text += shapes(2, "hostile", 8000, "rotatesec 30\n") + shapes(2, "hostile", 100, "rotatesec 30\n");
+    text += shapes(1, "hostile", 4000, "rotatesec 30\n") + shapes(3, "hostile", 100, "rotatesec 30\n");
     text += times(100, [](int i) {
         return "point\nposition " + at(i, 10, 300) + "\nmovespeed 100\n" +
                times(128, [i](int) { return "move " + at(i + 1, 10, 300) + " 50 180 0\n"; }) + "done\n";

@@ -56,8 +56,8 @@ TEST(LevelLimits, TakeAsManyOfEachKindAsALevelMayHaveAndLeaveOutTheRestInOneLine
         std::string said;
     };
     const Case cases[] = {
-        {positioned("shape", "shapename slab\nsize 40 40\n"), 100,
-         [](auto& l) { return l.morphShapes.size(); }, "1 of 101 shapes"},
+        {positioned("shape", "shapename slab\nsize 40 40\n"), 32,
+         [](auto& l) { return l.morphShapes.size(); }, "1 of 33 shapes"},
         {positioned("point"), 100, [](auto& l) { return l.pointSprites.size(); }, "1 of 101 stars"},
         {positioned("wind", "size 50 50\n"), 64, [](auto& l) { return l.windBoxes.size(); },
          "1 of 65 wind boxes"},
@@ -84,14 +84,14 @@ TEST(LevelLimits, TakeAsManyOfEachKindAsALevelMayHaveAndLeaveOutTheRestInOneLine
 }
 
 TEST(LevelLimits, ShapesShareTheirCornersAndCanvasesAndBeamsTheirPoints) {
-    // A shape of 2000 x 2000 canvas pixels, or of 512 corners, fills a half or a quarter of that total.
+    // A shape of 1000 x 1000 canvas pixels nearly fills that total, one of 512 corners a quarter.
     std::string outline = "size 100 100\n";
     for (int i = 0; i < 512; ++i) {
         const double angle = i * 2 * std::numbers::pi / 512;
         outline += "startshape " + std::to_string(50 + 40 * std::cos(angle)) + ' ' +
                    std::to_string(50 + 40 * std::sin(angle)) + '\n';
     }
-    const std::string wide = "shapename slab\nsize 8000 8000\nanchorpoint 4000 4000\n";
+    const std::string wide = "shapename slab\nsize 4000 4000\nanchorpoint 2000 2000\n";
     const std::string many = "shapename many\nsize 100 100\n";
     std::string beamPoints;
     for (int i = 0; i < 256; ++i) beamPoints += "point " + std::to_string(i) + " 0\n";
@@ -102,8 +102,8 @@ TEST(LevelLimits, ShapesShareTheirCornersAndCanvasesAndBeamsTheirPoints) {
         std::string said;
     };
     const Case cases[] = {
-        {overLimit(positioned("shape", wide), 2), [](auto& l) { return l.morphShapes.size(); }, 2,
-         "1 of 3 shapes"},
+        {overLimit(positioned("shape", wide), 1), [](auto& l) { return l.morphShapes.size(); }, 1,
+         "1 of 2 shapes"},
         {overLimit(positioned("shape", many), 4), [](auto& l) { return l.morphShapes.size(); }, 4,
          "1 of 5 shapes"},
         {overLimit(positioned("wind", "size 11136 5376\n"), 1), [](auto& l) { return l.windBoxes.size(); }, 1,
@@ -113,9 +113,9 @@ TEST(LevelLimits, ShapesShareTheirCornersAndCanvasesAndBeamsTheirPoints) {
         // Too much of its own.
         {"tractorbeam\n" + beamPoints + "point 0 9\ndone\n", [](auto& l) { return l.tractorBeams.size(); }, 0,
          "1 of 1 tractor beams"},
-        {positioned("point", times(257, [](auto) { return "move 5 5 0 0 0\n"; })),
+        {positioned("point", times(1025, [](auto) { return "move 5 5 0 0 0\n"; })),
          [](auto& l) { return l.pointSprites.size(); }, 0, "1 of 1 stars"},
-        {positioned("volcano", "timer" + times(257, [](auto) { return " 1"; }) + '\n'),
+        {positioned("volcano", times(1025, [](auto) { return "timer 1\n"; })),
          [](auto& l) { return l.volcanoes.size(); }, 0, "1 of 1 volcanoes"},
     };
     TestLevel game(level(""));
