@@ -11,11 +11,10 @@ struct KindLimit {
     std::size_t most;
 };
 
-// Our levels have at most 12 shapes, 7 portals, 6 beams and 5 of any other kind. A shape on the screen fills
-// its canvas and its shadow every frame, which a software renderer feels the most; a portal, which turns,
+// Our levels have at most 12 shapes, 7 portals, 6 beams and 5 of any other kind. A portal, which turns,
 // streams and has many bodies, costs the most time without drawing.
 constexpr KindLimit kKinds[] = {
-    {"shapes", 32},  {"stars", 100},  {"wind boxes", 64},    {"gravity wells", 64}, {"volcanoes", 64},
+    {"shapes", 100}, {"stars", 100},  {"wind boxes", 64},    {"gravity wells", 64}, {"volcanoes", 64},
     {"portals", 64}, {"planets", 64}, {"tractor beams", 64}, {"pan points", 64},    {"backgrounds", 4},
 };
 static_assert(std::size(kKinds) == static_cast<std::size_t>(LevelLimits::Kind::Count));
@@ -28,7 +27,8 @@ bool LevelLimits::take(Kind kind, const Needs& needs) {
                       taken_.corners + needs.corners <= most.corners &&
                       taken_.canvasPixels + needs.canvasPixels <= most.canvasPixels &&
                       taken_.beamPoints + needs.beamPoints <= most.beamPoints &&
-                      taken_.windStreaks + needs.windStreaks <= most.windStreaks;
+                      taken_.windStreaks + needs.windStreaks <= most.windStreaks &&
+                      taken_.turningShapes + needs.turningShapes <= most.turningShapes;
     if (!fits) {
         leaveOut(kind);
         return false;
@@ -38,6 +38,7 @@ bool LevelLimits::take(Kind kind, const Needs& needs) {
     taken_.canvasPixels += needs.canvasPixels;
     taken_.beamPoints += needs.beamPoints;
     taken_.windStreaks += needs.windStreaks;
+    taken_.turningShapes += needs.turningShapes;
     return true;
 }
 

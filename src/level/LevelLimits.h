@@ -13,11 +13,12 @@ struct LevelNeeds {
     double canvasPixels = 0;
     std::size_t beamPoints = 0;
     std::size_t windStreaks = 0;
+    std::size_t turningShapes = 0;
 };
 
-// What one level may ask of the game. Each limit is many times what our levels or the editor make, and
-// together they keep any level file within 2 s to load, 512 MB and 10 s for 600 frames. The reader leaves out
-// whatever goes beyond them, and says so in one line.
+// What one level may ask of the game. Each limit is well above what our levels use, and together they keep
+// any level file within 2 s to load, 512 MB and 10 s for 600 frames (60 s when they are drawn). The reader
+// leaves out whatever goes beyond them, and says so in one line.
 class LevelLimits {
 public:
     static constexpr std::uintmax_t kLargestFile = 4 << 20;  // bytes; ours are below 3 KB
@@ -31,12 +32,15 @@ public:
     enum class Kind { Shape, Star, Wind, Well, Volcano, Portal, Planet, Beam, PanPoint, Background, Count };
 
     using Needs = LevelNeeds;
-    // For all objects together. Ours need at most 228 corners, 180,887 canvas pixels, 12 beam points and 720
-    // wind streaks. Every corner is a body on a spring, which a turning shape moves at every step; a turning
-    // shape draws its whole canvas again every frame, and each canvas on the screen fills it twice, with its
-    // shadow; a streak is a sprite.
-    static constexpr Needs kMostOfAll{
-        .corners = 2048, .canvasPixels = 1 << 20, .beamPoints = 1024, .windStreaks = 16384};
+    // For all objects together. Ours need at most 228 corners, 180,887 canvas pixels, 12 beam points, 720
+    // wind streaks and 4 shapes that turn by themselves. Every corner is a body on a spring, which a turning
+    // shape moves at every step. Every canvas on the screen is filled twice a frame, with its shadow, and a
+    // turning shape draws its canvas again as well. A streak is a sprite.
+    static constexpr Needs kMostOfAll{.corners = 2048,
+                                      .canvasPixels = 1 << 20,
+                                      .beamPoints = 1024,
+                                      .windStreaks = 16384,
+                                      .turningShapes = 32};
 
     // Whether one more object of the kind fits, with what it needs. The object is counted either way, as
     // taken or as left out.

@@ -192,8 +192,9 @@ void LevelReader::readShape() {
     if (!complete) return;
     const std::function<bool()> fitsTheLevel = [&] {
         const Size canvas = shape->canvasSize;
-        return limits_.take(LevelLimits::Kind::Shape,
-                            {.corners = shape->cornerCount(), .canvasPixels = canvas.width * canvas.height});
+        return limits_.take(LevelLimits::Kind::Shape, {.corners = shape->cornerCount(),
+                                                       .canvasPixels = canvas.width * canvas.height,
+                                                       .turningShapes = shape->rotatesec != 0 ? 1u : 0u});
     };
     if (shape->build(fitsTheLevel)) level_.morphShapes.push_back(std::move(shape));
 }

@@ -56,8 +56,8 @@ TEST(LevelLimits, TakeAsManyOfEachKindAsALevelMayHaveAndLeaveOutTheRestInOneLine
         std::string said;
     };
     const Case cases[] = {
-        {positioned("shape", "shapename slab\nsize 40 40\n"), 32,
-         [](auto& l) { return l.morphShapes.size(); }, "1 of 33 shapes"},
+        {positioned("shape", "shapename slab\nsize 40 40\n"), 100,
+         [](auto& l) { return l.morphShapes.size(); }, "1 of 101 shapes"},
         {positioned("point"), 100, [](auto& l) { return l.pointSprites.size(); }, "1 of 101 stars"},
         {positioned("wind", "size 50 50\n"), 64, [](auto& l) { return l.windBoxes.size(); },
          "1 of 65 wind boxes"},
@@ -106,6 +106,8 @@ TEST(LevelLimits, ShapesShareTheirCornersAndCanvasesAndBeamsTheirPoints) {
          "1 of 2 shapes"},
         {overLimit(positioned("shape", many), 4), [](auto& l) { return l.morphShapes.size(); }, 4,
          "1 of 5 shapes"},
+        {overLimit(positioned("shape", "shapename slab\nsize 40 40\nrotatesec 10\n"), 32),
+         [](auto& l) { return l.morphShapes.size(); }, 32, "1 of 33 shapes"},
         {overLimit(positioned("wind", "size 11136 5376\n"), 1), [](auto& l) { return l.windBoxes.size(); }, 1,
          "1 of 2 wind boxes"},
         {times(5, [&](auto) { return "tractorbeam\n" + beamPoints + "done\n"; }),
