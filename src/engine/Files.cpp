@@ -52,6 +52,14 @@ std::optional<fs::path> Files::fullPath(std::string_view name) {
     return path;
 }
 
+std::optional<std::uintmax_t> Files::size(std::string_view name) const {
+    const std::optional<fs::path> path = find(name);
+    std::error_code error;
+    const std::uintmax_t bytes = path ? fs::file_size(*path, error) : 0;
+    if (!path || error) return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::string> Files::read(std::string_view name) {
     const std::optional<fs::path> path = find(name);
     std::optional<std::string> contents = path ? readFile(*path) : std::nullopt;

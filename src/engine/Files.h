@@ -22,6 +22,8 @@ public:
     // Asks without recording the name as missing.
     bool exists(std::string_view name) const { return find(name).has_value(); }
     std::optional<std::filesystem::path> fullPath(std::string_view name);
+    // In bytes, without reading it. Nothing for a file that is missing or cannot be asked.
+    std::optional<std::uintmax_t> size(std::string_view name) const;
     std::optional<std::string> read(std::string_view name);
 
     // The names of all files, frames and sounds that were asked for in vain.

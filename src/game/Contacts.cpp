@@ -28,6 +28,8 @@ void SceneGameLayer::CheckCollisions() {
         touchStar(touched);
         if (!ballInHole) touchHoleWindAndBounds(touched);
     }
+    // A fast ball crosses a bound edge between two steps without touching it.
+    if (!ballInHole && isBeyondBounds(ballBody())) leaveLevel();
 
     // At most one well holds the ball, even in the hole: a well that pulls keeps it off the hole's centre
     // until the finger makes the well let go.
@@ -73,10 +75,13 @@ void SceneGameLayer::touchHoleWindAndBounds(const b2Fixture* touched) {
     for (const auto& wind : windBoxes) {
         if (wind->fixture == touched) wind->ApplyWind(ballBody());
     }
-    if (touched->GetBody() == groundBody && !levelSwitching) {
-        QB_PlayEffect("sound-ballexitscreen");
-        restartlevel();
-    }
+    if (touched->GetBody() == groundBody) leaveLevel();
+}
+
+void SceneGameLayer::leaveLevel() {
+    if (levelSwitching) return;
+    QB_PlayEffect("sound-ballexitscreen");
+    restartlevel();
 }
 
 void SceneGameLayer::enterHole() {
