@@ -93,6 +93,15 @@ TEST_F(StoreFile, KillDuringAFlushLosesNothingThatWasSaved) {
         ASSERT_THAT(store.values(), testing::Each(testing::Pair(testing::_, *store.get("0"))));
     }
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    // A kill halfway through a write leaves its temporary file, and the next save clears it.
+    Store last(file);
+    last.setInt("0", -1);
+    ASSERT_TRUE(last.flush());
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(file));
 }
 
 TEST_F(StoreFile, IsFlushedInTheBackgroundAndOnExit) {
