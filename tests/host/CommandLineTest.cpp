@@ -30,6 +30,11 @@ TEST(CommandLines, RefuseABadStartWithOneClearLine) {
         {"drive nothing.txt", "cannot read nothing.txt"},
         {"drive --size 240x159 -", "240x160"},
         {"drive --assets nowhere -", "no asset folder nowhere"},
+        {"touch saved; drive --data saved -", "data folder saved is not a folder"},
+        {"drive --data /dev/null -", "data folder /dev/null is not a folder"},
+        {"drive --data /proc -", "cannot write in the data folder /proc"},
+        {window + "--data /dev/null", "data folder /dev/null is not a folder"},
+        {window + "--data /proc", "cannot write in the data folder /proc"},
         {"touch free-worlds.dat; drive --no-draw --assets . -", "world list"},
         {"printf 'frames 1\\nexpect frame 2\\nstate' | drive --no-draw -",
          "line 2: expect frame 2: frame is 1"},
@@ -56,6 +61,33 @@ TEST(CommandLines, DriveKeepsDataOnlyWhereAskedAndNeedsNoGlWithoutDrawing) {
         drive - || echo refused
     )");
     EXPECT_EQ(result.output, "{\"key\": 7}\n{\"key\": null}\nrefused\n") << result.errors;
+}
+
+TEST(CommandLines, LetOneGameAtATimeUseADataFolderUntilItEndsHoweverItEnds) {
+    const ShellResult result = runShell(R"(
+        set -e
+        echo 'set stars 5' | drive --no-draw --data saved -
+        mkfifo commands
+        drive --no-draw --data saved commands >held.txt &
+        holder=$!
+        exec 3>commands
+        echo 'get stars' >&3
+        until [ -s held.txt ]; do sleep 0.05; done
+        cp -a saved before
+
+        echo 'set stars 1' | drive --no-draw --data saved - 2>>refused.txt || echo "drive $?"
+        SDL_VIDEODRIVER=offscreen tumblevemo --size 480x320 --data saved 2>>refused.txt || echo "window $?"
+        diff -r before saved && echo untouched
+        kill -KILL $holder
+        wait $holder || echo killed
+        echo 'get stars' | drive --no-draw --data saved -
+        cat refused.txt
+    )");
+    EXPECT_EQ(result.output,
+              "drive 1\nwindow 1\nuntouched\nkilled\n{\"stars\": 5}\n"
+              "drive: the data folder saved is in use by another game\n"
+              "tumblevemo: the data folder saved is in use by another game\n")
+        << result.errors;
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vemo {
+
+// The folder of saved data, held by one game at a time for as long as this lives. The hold ends with the
+// process, however that ends, so a game that was killed leaves nothing to clear away.
+class DataFolder {
+public:
+    // In the folder, and kept there.
+    static constexpr char kLockFileName[] = "lock";
+
+    // Makes the folder if there is none. Throws a HostError, with nothing written, when it is not a folder
+    // that can be written in, or another game holds it.
+    explicit DataFolder(const std::filesystem::path& folder);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+private:
+    int lock_ = -1;
+};
+
+}  // namespace vemo
