@@ -1,5 +1,6 @@
 #include "host/GlSurface.h"
 
+#include "engine/Gl.h"
 #include "engine/MutedErrors.h"
 #include "host/HostError.h"
 
@@ -81,6 +82,9 @@ GlSurface::GlSurface(SurfaceSize size, Kind kind) : video_(kind) {
                                    size.height, windowFlags(kind)));
     if (!window_) failWithSdlError("no OpenGL ES 1.1 context");
     replaceContext();
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    this->size().checkDrawable({largest[0], largest[1]});
 }
 
 SurfaceSize GlSurface::size() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/HostError.h"
+#include "host/SurfaceSize.h"
 #include "support/Shell.h"
 
 namespace vemo {
@@ -16,6 +18,8 @@ TEST(CommandLines, RefuseABadStartWithOneClearLine) {
         {"tumblevemo --size big", "WxH"},
         {"tumblevemo --size 239x160", "240x160"},
         {"tumblevemo --size 99999x999", "side above"},
+        {window + "--size 8193x720", "side above 8192"},
+        {"drive --size 720x8193 -", "side above 8192"},
         {"tumblevemo --assets nowhere", "no asset folder nowhere"},
         {"tumblevemo --level upthehills 1 --starmap", "excludes"},
         {"tumblevemo", "no display"},
@@ -48,6 +52,21 @@ TEST(CommandLines, RefuseABadStartWithOneClearLine) {
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
         EXPECT_EQ(result.output, "");
     }
+}
+
+TEST(SurfaceSizes, AreRefusedBeyondTheLargestViewportOfTheRenderer) {
+    const auto refusal = [](SurfaceSize size) -> std::string {
+        try {
+            size.checkDrawable({4096, 2048});
+            return "";
+        } catch (const HostError& error) {
+            return error.what();
+        }
+    };
+    EXPECT_EQ(refusal({4096, 2048}), "");
+    EXPECT_EQ(refusal({1280, 720}), "");
+    EXPECT_EQ(refusal({4097, 720}), "the size 4097x720 is more than the renderer can draw, 4096x2048");
+    EXPECT_EQ(refusal({1280, 2049}), "the size 1280x2049 is more than the renderer can draw, 4096x2048");
 }
 
 TEST(CommandLines, DriveKeepsDataOnlyWhereAskedAndNeedsNoGlWithoutDrawing) {
