@@ -95,7 +95,7 @@ TEST(CommandLines, LetOneGameAtATimeUseADataFolderUntilItEndsHoweverItEnds) {
         cp -a saved before
 
         echo 'set stars 1' | drive --no-draw --data saved - 2>>refused.txt || echo "drive $?"
-        SDL_VIDEODRIVER=offscreen tumblevemo --size 480x320 --data saved 2>>refused.txt || echo "window $?"
+        SDL_VIDEODRIVER=offscreen timeout 60 tumblevemo --size 480x320 --data saved 2>>refused.txt || echo "window $?"
         diff -r before saved && echo untouched
         kill -KILL $holder
         wait $holder || echo killed
