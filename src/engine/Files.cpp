@@ -55,7 +55,9 @@ void clearLeftovers(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
         const std::string name = entry->path().filename().string();
-        if (name.starts_with(prefix) || name + '-' == prefix) leftovers.push_back(entry->path());
+        const bool isNamedSo = name.starts_with(prefix) || name + '-' == prefix;
+        const bool isFolder = entry->symlink_status(ignored).type() == fs::file_type::directory;
+        if (isNamedSo && !isFolder) leftovers.push_back(entry->path());
     }
     // A link goes, and never what it points to.
     for (const fs::path& leftover : leftovers) fs::remove(leftover, ignored);

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "support/TestEditor.h"
 
 namespace vemo {
@@ -139,22 +142,40 @@ TEST(Editor, ExitThrowsTheEditsAway) {
     EXPECT_FALSE(exists(game.file()));
 }
 
+// While it lives, no file can be opened, whoever the user.
+class NoFileOpens {
+public:
+    NoFileOpens() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        const int lowestFree = dup(STDERR_FILENO);
+        close(lowestFree);
+        rlimit none = before_;
+        none.rlim_cur = lowestFree;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoFileOpens(const NoFileOpens&) = delete;
+    ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
 TEST(Editor, AFailedSaveIsReportedAndLosesNothing) {
     TestEditor game(kBare);
     const std::string old = game.save();
     game.reopen();
     game.drag({700, 200}, {600, 300});
 
-    // This is in the way of the temporary file, for any user.
-    const std::filesystem::path obstacle = game.file().string() + ".new";
-    create_directory(obstacle);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(game.save(), old);
+    {
+        const NoFileOpens noFiles;
+        game.press(TestEditor::Done);
+    }
+    EXPECT_EQ(readFile(game.file()), old);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("free-level-upthehills-99.dat: Is a directory"));
+                HasSubstr("free-level-upthehills-99.dat: Too many open files"));
     game.expect("edit", "true");
 
-    remove(obstacle);
     EXPECT_THAT(game.save(), HasSubstr("finish 600 300\n"));
     game.expect("edit", "false");
 }
