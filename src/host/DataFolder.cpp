@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Kept in the folder once made. Only the hold on it counts, never whether it is there.
+constexpr char kLockFileName[] = "lock";
+
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
 }

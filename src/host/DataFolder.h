@@ -8,11 +8,8 @@ namespace vemo {
 // process, however that ends, so a game that was killed leaves nothing to clear away.
 class DataFolder {
 public:
-    // In the folder, and kept there.
-    static constexpr char kLockFileName[] = "lock";
-
-    // Makes the folder if there is none. Throws a HostError, with nothing written, when it is not a folder
-    // that can be written in, or another game holds it.
+    // Makes the folder if there is none. Throws a HostError when it is not a folder that can be written in,
+    // or when another game holds it; the files in it are then left as they are.
     explicit DataFolder(const std::filesystem::path& folder);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
