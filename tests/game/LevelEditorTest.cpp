@@ -1,5 +1,6 @@
 #include <sys/resource.h>
-#include <unistd.h>
+
+#include <csignal>
 
 #include "support/TestEditor.h"
 
@@ -142,38 +143,47 @@ TEST(Editor, ExitThrowsTheEditsAway) {
     EXPECT_FALSE(exists(game.file()));
 }
 
-// While it lives, no file can be opened, whoever the user.
-class NoFileOpens {
+// While it lives, no file can grow past a few lines, whoever the user.
+class TinyFiles {
 public:
-    NoFileOpens() {
-        getrlimit(RLIMIT_NOFILE, &before_);
-        const int lowestFree = dup(STDERR_FILENO);
-        close(lowestFree);
-        rlimit none = before_;
-        none.rlim_cur = lowestFree;
-        setrlimit(RLIMIT_NOFILE, &none);
+    static constexpr rlim_t kLargest = 128;  // bytes
+
+    TinyFiles() {
+        // Otherwise the write that goes past the limit ends the process.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &signalBefore_);
+        getrlimit(RLIMIT_FSIZE, &limitBefore_);
+        rlimit tiny = limitBefore_;
+        tiny.rlim_cur = kLargest;
+        setrlimit(RLIMIT_FSIZE, &tiny);
     }
-    NoFileOpens(const NoFileOpens&) = delete;
-    ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &before_); }
+    TinyFiles(const TinyFiles&) = delete;
+    ~TinyFiles() {
+        setrlimit(RLIMIT_FSIZE, &limitBefore_);
+        sigaction(SIGXFSZ, &signalBefore_, nullptr);
+    }
 
 private:
-    rlimit before_{};
+    rlimit limitBefore_{};
+    struct sigaction signalBefore_ {};
 };
 
 TEST(Editor, AFailedSaveIsReportedAndLosesNothing) {
-    TestEditor game(kBare);
+    TestEditor game(kBare + "gravitywell; position 300 300; radius 100; done");
     const std::string old = game.save();
+    ASSERT_GT(old.size(), TinyFiles::kLargest);
     game.reopen();
     game.drag({700, 200}, {600, 300});
 
     testing::internal::CaptureStderr();
     {
-        const NoFileOpens noFiles;
+        const TinyFiles tiny;
         game.press(TestEditor::Done);
     }
     EXPECT_EQ(readFile(game.file()), old);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("free-level-upthehills-99.dat: Too many open files"));
+                HasSubstr("free-level-upthehills-99.dat: File too large"));
     game.expect("edit", "true");
 
     EXPECT_THAT(game.save(), HasSubstr("finish 600 300\n"));
