@@ -42,7 +42,8 @@ Files& files();
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 // Writes a new file beside the old one, syncs it and renames it into place, so that a failure or a kill
-// leaves the old contents whole.
+// leaves the old contents whole. The new file has a name of its own and is never opened through a link; what
+// a killed save left beside the file goes.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace engine
