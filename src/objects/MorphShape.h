@@ -40,8 +40,8 @@ public:
     }
 
     // Reads the outline file and makes the picture. Gives false, and leaves the level as it was, for a shape
-    // without a name, of a size that cannot be drawn, or that `fits` turns down once its corners and canvas
-    // are known.
+    // without a name, of a size that cannot be drawn (unless it has no outline to draw), or that `fits` turns
+    // down once its corners and canvas are known.
     bool build(const std::function<bool()>& fits = nullptr);
     // Whether build() would accept the shape with its size multiplied by these factors.
     bool canBeBuiltAt(Point scale) const;
