@@ -156,6 +156,8 @@ public:
     b2Vec2 editorFocus = toMetres(kDesignCenter);
 
     b2Body* groundBody = nullptr;  // carries the level's bounds and anchors joints
+    // A ball that the player has let go, past the left, right or bottom bound edge.
+    bool isBeyondBounds(const b2Body* ball) const;
     b2Fixture* holeFixture = nullptr;
     b2Fixture* bottomLeftMarker = nullptr;  // the level's corners, in the editor only
     b2Fixture* topRightMarker = nullptr;
@@ -221,8 +223,6 @@ private:
     void touchBeamsAndPlanets(const b2Fixture* touched, b2ContactEdge* edge);
     void touchStar(const b2Fixture* touched);
     void touchHoleWindAndBounds(const b2Fixture* touched);
-    // A ball that the player has let go, past the left, right or bottom bound edge.
-    bool isBeyondBounds(const b2Body* ball) const;
     void leaveLevel();
     void enterHole();
     void suckintohole();
