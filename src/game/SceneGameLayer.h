@@ -301,7 +301,8 @@ private:
     int timeBonus = 0;
     int starsShown = 0;
     bool tallyRunning = false;
-    float tallyTime = 0;  // seconds of the play time counted so far
+    bool tallyShownThisFrame = false;  // its first value is drawn before the count begins
+    float tallyTime = 0;               // seconds of the play time counted so far
     bool newRecord = false;
     bool unlockReached = false;  // the run's stars have opened a world
     FadeLayer* unlockPanel = nullptr;

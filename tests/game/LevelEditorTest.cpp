@@ -78,6 +78,28 @@ TEST(Editor, AShapeTakesItsHandlesAndItsEdgesAlong) {
     EXPECT_THAT(game.save(), HasSubstr("position 580 270\nsize 320 60\nanchorpoint  160 30\n"));
 }
 
+// Its outline may come later, and a save must not lose it meanwhile.
+TEST(Editor, KeepsAShapeWhoseOutlineIsMissingOrEmpty) {
+    TestEditor game(
+        kBare + "shape; shapename nowhere; position 300 200; done;" +
+            "shape; shapename hollow; position 600 200; rotation 30; done",
+        {.size = {960, 640}, .assets = {{"shape-hollow.dat", ""}}, .removed = {"shape-nowhere.dat"}});
+    const auto& shapes = game.layer().morphShapes;
+    ASSERT_EQ(shapes.size(), 2u);
+    for (const auto& shape : shapes) {
+        EXPECT_TRUE(shape->edgeFixtures.empty());
+        EXPECT_TRUE(std::ranges::none_of(shape->editHandles, [](b2Fixture* handle) { return !handle; }));
+    }
+
+    game.drag({300, 200}, {350, 250});
+    const std::string saved = game.save();
+    EXPECT_THAT(saved, HasSubstr("shape\nshapename nowhere\nposition 350 250\nsize 0 0\n"));
+    EXPECT_THAT(saved, HasSubstr("shape\nshapename hollow\nposition 600 200\nsize 0 0\n"));
+    EXPECT_THAT(saved, HasSubstr("rotation 30\n"));
+    game.reopen();
+    EXPECT_EQ(game.layer().morphShapes.size(), 2u);
+}
+
 TEST(Editor, TurningHandlesWindUpAndSnapToZero) {
     TestEditor game(kBare + kShape + "done");
     const MorphShape& shape = *game.layer().morphShapes.at(0);

@@ -113,6 +113,43 @@ TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
     }
 }
 
+// A pulse moves 5/6 of a point in a sixtieth of a second, and the loop is a third of the radius long.
+TEST(GravityWellLook, HasAFrameForEverySixtiethOfItsLoop) {
+    const TestEngine engine;
+    const std::pair<float, std::size_t> cases[] = {
+        {10, 5}, {57, 24}, {100, 41}, {250, 102}, {340, 139}, {440, 180}, {600, 245},
+    };
+    for (const auto& [radius, frames] : cases) {
+        EXPECT_EQ(GravityWell_Cache::of(radius)->look.frameCount(), frames) << radius;
+        EXPECT_EQ(GravityWell_Cache::of(radius)->look.frameTime(), kFrameTime) << radius;
+    }
+    // Larger ones keep to the memory of the largest that has them all.
+    const GravityWellLook huge(2000);
+    EXPECT_GE(huge.frameCount(), 1u);
+    EXPECT_LE(huge.frameCount() * huge.canvasSize().width * huge.canvasSize().height, 245 * 312 * 312);
+}
+
+// Over two rounds of its loop, with the odd frame held twice where the clock's rounding falls short.
+TEST(GravityWell, ShowsTheNextFrameEverySixtiethOfASecond) {
+    for (const auto& [radius, frames] : {std::pair{340, 139}, {440, 180}, {600, 245}}) {
+        SCOPED_TRACE(radius);
+        TestLevel level(oneScreen(
+            "50 600",
+            section("gravitywell", "position 480 320; forcenormal 10; radius " + std::to_string(radius))));
+        const Sprite* rings = dataOf(wellOf(level).sensorFixture->GetBody())->sprites.at(1);
+        std::set<const Texture*> shown;
+        int held = 0;
+        for (int frame = 0; frame < 2 * frames; ++frame) {
+            const Texture* before = rings->texture();
+            level.frames();
+            held += rings->texture() == before;
+            shown.insert(rings->texture());
+        }
+        EXPECT_EQ(shown.size(), frames);
+        EXPECT_LE(held, 2);
+    }
+}
+
 TEST(GravityWellLook, PicturesThatNoWellUsesMakeWayForNewOnes) {
     const TestEngine engine;
     const std::weak_ptr<GravityWell_Cache> unused = GravityWell_Cache::of(200);
