@@ -221,6 +221,9 @@ private:
     void touchBeamsAndPlanets(const b2Fixture* touched, b2ContactEdge* edge);
     void touchStar(const b2Fixture* touched);
     void touchHoleWindAndBounds(const b2Fixture* touched);
+    // A ball that the player has let go, past the left, right or bottom bound edge.
+    bool isBeyondBounds(const b2Body* ball) const;
+    void leaveLevel();
     void enterHole();
     void suckintohole();
     void swallowBall();

@@ -27,7 +27,7 @@ constexpr Spring kCornerSpring{
 MorphShape::MorphShape(LevelLayer& level)
     : MorphClock(kDefaultMorphTime), level_(level), useCache_(TumbleVemo::SharedVemo()->cachedMorphShapes) {}
 
-bool MorphShape::build() {
+bool MorphShape::build(const std::function<bool()>& fits) {
     if (shapename.empty()) return false;
     loadshape();
     UpdateSpriteSize();
@@ -39,6 +39,7 @@ bool MorphShape::build() {
         canvasSize = {1, 1};
         spriteAnchor_ = canvasOrigin_;
     }
+    if (fits && !fits()) return false;
 
     currentOutline = restOutlineFile_;
     CreateCache();

@@ -57,11 +57,18 @@ TEST(GravityWell, OneThatPullsAtRestLetsGoUnderAFinger) {
     EXPECT_EQ(wellOf(level).activity, 0);
 }
 
-TEST(GravityWell, GivesTheBallUpToAHoleWithinIt) {
-    TestLevel level(
-        section("general", "size 960 640; start 580 480; finish 480 220") +
-        section("gravitywell", "position 480 320; radius 150; forcenormal 20; velocitymin 8; velocitymax 8"));
-    level.run("tap\n until won true 600");
+// The hole lies on the ball's orbit, so the ball soon reaches it.
+TEST(GravityWell, KeepsTheBallFromAHoleWithinItUntilTheFingerMakesItLetGo) {
+    TestLevel level(section("general", "size 960 640; start 580 480; finish 480 220") +
+                    section("gravitywell",
+                            "position 480 320; radius 150; forcenormal 20; forceactive 0; "
+                            "morphtime 0; velocitymin 8; velocitymax 8"));
+    level.run("tap\n frames 600");
+    EXPECT_TRUE(level.layer().ballInHole);
+    EXPECT_EQ(wellOf(level).heldBall, level.ball());
+    EXPECT_FALSE(level.state<bool>("won"));
+
+    level.run("down\n until won true 300");
 }
 
 TEST(GravityWell, WithoutAnyForceLooksInactive) {
