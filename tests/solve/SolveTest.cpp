@@ -60,6 +60,21 @@ TEST(Timing, IsReadAsItIsWritten) {
     }
 }
 
+TEST(Timing, KeepsItsOrderInAHandThatSlips) {
+    const struct {
+        const char* timing;
+        std::vector<int> slips;
+        const char* slipped;
+    } kCases[] = {
+        {"30 45-80 120-", {-6, 6, -6, 0}, "24 51-74 120-"},
+        {"3 8-", {-6, -6}, "0 2-"},
+        // A press that would end before it began is the shortest that a hand makes.
+        {"30 36-40 46-", {6, 0, -6, -6}, "36 37-38 40-"},
+    };
+    for (const auto& [timing, slips, slipped] : kCases)
+        EXPECT_EQ(Timing::parse(timing).slipped(slips).text(), slipped) << timing;
+}
+
 TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
     const std::filesystem::path picture = content / "route.png";
     const Request request{workshop, level, {.seconds = 200}, "Let the wind do it.", picture};
@@ -110,17 +125,42 @@ TEST_F(Solve, TellsWhatIsWrongWithALevel) {
     }
 }
 
-TEST_F(Solve, CountsTheSlipsThatStillReachTheHole) {
-    writeLevel(
-        1, std::regex_replace(windyLevel(), std::regex("speedactive 12"), "speedactive 500\nmorphtime 0"));
-    Simulator simulator(workshop, level);
-    // In such a gale each frame of the press takes the ball further than the hole is wide.
-    const Timing timing = Timing::parse("30 90-91");
-    ASSERT_TRUE(simulator.quickRun(timing).reachesHole());
+TEST_F(Solve, MeasuresHowOftenAHandsTimingStillWins) {
+    // In such a gale the ball only reaches the hole with a press of 6 or 7 frames, which a hand that may be 6
+    // frames off on each end makes in about one run of seven.
+    writeLevel(1,
+               std::regex_replace(windyLevel(), std::regex("speedactive 12"), "speedactive 90\nmorphtime 0"));
+    // A short drop through three stars into the hole, whatever the finger does.
+    const std::string star = "point\nposition 300 305\ndone\n";
+    writeLevel(2, "general\nsize 960 640\nstart 300 310\nfinish 300 300\ndone\n" + star + star + star);
+    const struct {
+        int level;
+        const char* timing;
+        float hole;
+        float allStars;
+    } kCases[] = {
+        {1, "30 90-96", 0.15f, 0.15f},
+        // Its presses and gaps are shorter than the slips, which must not turn them round.
+        {2, "30 36-42 48-", 1, 1},
+    };
+    for (const auto& [number, text, hole, allStars] : kCases) {
+        const LevelId id{"inorbit", number};
+        const Timing timing = Timing::parse(text);
+        const auto measure = [&] {
+            Simulator simulator(workshop, id);
+            EXPECT_TRUE(simulator.quickRun(timing).wins(kAllStars)) << text;
+            return measureForgiveness(simulator, timing);
+        };
+        const Forgiveness forgiveness = measure();
+        EXPECT_NEAR(forgiveness.hole, hole, 0.1f) << text;
+        EXPECT_NEAR(forgiveness.allStars, allStars, 0.1f) << text;
+        EXPECT_EQ(forgiveness.isEnough(), hole == 1) << text;
+        EXPECT_EQ(forgiveness.holeByInput.size(), timing.inputs.size()) << text;
 
-    const Forgiveness forgiveness = measureForgiveness(simulator, timing);
-    EXPECT_THAT(forgiveness.holeByInput, ElementsAre(1, 0, 0));
-    EXPECT_FALSE(forgiveness.isEnough());
+        const Forgiveness again = measure();
+        EXPECT_EQ(std::pair(again.hole, again.allStars), std::pair(forgiveness.hole, forgiveness.allStars))
+            << "other hands for " << text;
+    }
 }
 
 TEST_F(Solve, KnowsALayoutWhenItIsMirroredOrShifted) {

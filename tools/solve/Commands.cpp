@@ -45,11 +45,13 @@ void printOutcome(const Timing& timing, const Run& run, std::ostream& out) {
 }
 
 void printForgiveness(const Timing& timing, const Forgiveness& forgiveness, std::ostream& out) {
-    out << "forgiveness " << percent(forgiveness.hole) << ", with three stars "
-        << percent(forgiveness.allStars);
-    out << "; by input";
-    for (int i = 0; i < timing.size(); ++i)
-        out << ' ' << timing.inputs[i] << ':' << percent(forgiveness.holeByInput[i]);
+    out << "in " << Forgiveness::kRuns << " runs with each input up to " << Forgiveness::kLargestSlip
+        << " frames off: hole " << percent(forgiveness.hole) << ", three stars "
+        << percent(forgiveness.allStars) << "; hole by input, when early and late:";
+    for (int i = 0; i < timing.size(); ++i) {
+        const Forgiveness::Lean& lean = forgiveness.holeByInput[i];
+        out << ' ' << timing.inputs[i] << ':' << percent(lean.early) << '/' << percent(lean.late);
+    }
     out << '\n';
 }
 

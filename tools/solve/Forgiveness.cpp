@@ -1,22 +1,39 @@
 #include "solve/Forgiveness.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <random>
 
 namespace vemo::solve {
 
 namespace {
 
-constexpr int kSlips[] = {-3, -2, -1, 1, 2, 3};
+// The first of the seeds from which the hands' slips are drawn, one seed for each run.
+constexpr unsigned kFirstSeed = 1;
 
-// Centring looks at moves of up to kReach frames, and judges each by the runs within kWindow frames of it.
-constexpr int kReach = 7;
-constexpr int kWindow = 4;
+// Centring looks at moves of up to kReach frames, and judges each by the runs within kWindow frames of it, as
+// far as a hand slips.
+constexpr int kReach = 9;
+constexpr int kWindow = Forgiveness::kLargestSlip;
 constexpr int kCentringRounds = 3;
 
 // In shares of runs that reach the hole.
 constexpr float kWorthOfAllStars = 0.4f;
 constexpr float kCostOfInput = 0.04f;
+
+// A hand's slips for the first inputs of a timing. The same run of any timing draws the same slips, so that
+// a change to a timing is judged by the same hands. The generator gives the same numbers everywhere; the
+// standard distributions would not.
+std::vector<int> slipsOfHand(int run, int inputs) {
+    std::mt19937 random(kFirstSeed + static_cast<unsigned>(run));
+    std::vector<int> slips;
+    for (int input = 0; input < inputs; ++input) {
+        const auto choices = static_cast<std::uint32_t>(2 * Forgiveness::kLargestSlip + 1);
+        slips.push_back(static_cast<int>(random() % choices) - Forgiveness::kLargestSlip);
+    }
+    return slips;
+}
 
 void prepareInOrder(Simulator& simulator, std::vector<Timing> timings) {
     std::erase_if(timings, std::not_fn(&Timing::isInOrder));
@@ -75,26 +92,38 @@ Timing centred(Simulator& simulator, const Timing& timing, int index, int wanted
 }  // namespace
 
 Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing) {
-    std::vector<Timing> slipped;
-    for (int index = 0; index < timing.size(); ++index) {
-        for (const int slip : kSlips) slipped.push_back(timing.moved(index, slip));
+    std::vector<std::vector<int>> slips;
+    std::vector<Timing> hands;
+    for (int run = 0; run < Forgiveness::kRuns; ++run) {
+        hands.push_back(timing.slipped(slips.emplace_back(slipsOfHand(run, timing.size()))));
     }
-    prepareInOrder(simulator, slipped);
+    prepareInOrder(simulator, hands);
 
-    std::vector<int> holes(timing.size());
-    int allHoles = 0;
+    int holes = 0;
     int allStars = 0;
-    for (std::size_t i = 0; i < slipped.size(); ++i) {
-        const Outcome outcome = outcomeOf(simulator, slipped[i]);
-        holes[i / std::size(kSlips)] += outcome.reachesHole();
-        allHoles += outcome.reachesHole();
-        allStars += outcome.wins(kAllStars);
-    }
-    const auto share = [](int count, std::size_t of) {
-        return static_cast<float>(count) / static_cast<float>(of);
+    struct Tally {
+        int runs = 0;
+        int holes = 0;
     };
-    Forgiveness forgiveness{share(allHoles, slipped.size()), share(allStars, slipped.size())};
-    for (const int count : holes) forgiveness.holeByInput.push_back(share(count, std::size(kSlips)));
+    std::vector<std::pair<Tally, Tally>> leans(timing.size());  // early, late
+    for (int run = 0; run < Forgiveness::kRuns; ++run) {
+        const Outcome outcome = outcomeOf(simulator, hands[run]);
+        holes += outcome.reachesHole();
+        allStars += outcome.wins(kAllStars);
+        for (int input = 0; input < timing.size(); ++input) {
+            const int slip = slips[run][input];
+            if (slip == 0) continue;
+            Tally& tally = slip < 0 ? leans[input].first : leans[input].second;
+            tally.runs += 1;
+            tally.holes += outcome.reachesHole();
+        }
+    }
+    const auto share = [](int count, int of) {
+        return of == 0 ? 1.0f : static_cast<float>(count) / static_cast<float>(of);
+    };
+    Forgiveness forgiveness{share(holes, Forgiveness::kRuns), share(allStars, Forgiveness::kRuns)};
+    for (const auto& [early, late] : leans)
+        forgiveness.holeByInput.push_back({share(early.holes, early.runs), share(late.holes, late.runs)});
     return forgiveness;
 }
 

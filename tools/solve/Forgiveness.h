@@ -4,16 +4,29 @@
 
 namespace vemo::solve {
 
-// What becomes of a timing when any one input, the tap included, comes 1, 2 or 3 frames early or late.
+// What becomes of a timing in a person's hand: each input, the tap included, comes early or late by its own
+// whole number of frames, up to kLargestSlip, in kRuns runs. The slips are drawn from fixed seeds, so the
+// same timing always gets the same figures, and two timings meet the same hands.
 struct Forgiveness {
-    static constexpr float kRequired = 0.7f;
+    static constexpr int kRuns = 60;
+    static constexpr int kLargestSlip = 6;  // frames: 100 ms
+    // What each level must reach, as shares of the runs.
+    static constexpr float kRequiredHole = 0.85f;
+    static constexpr float kRequiredAllStars = 0.5f;
+
+    // For one input, among the runs in which it came early and those in which it came late.
+    struct Lean {
+        float early = 0;
+        float late = 0;
+    };
 
     // Shares of those runs, from 0 to 1.
     float hole = 0;
     float allStars = 0;
-    std::vector<float> holeByInput;
+    // The share that reaches the hole, by input: where the two differ, the input is better moved.
+    std::vector<Lean> holeByInput;
 
-    bool isEnough() const { return hole >= kRequired; }
+    bool isEnough() const { return hole >= kRequiredHole && allStars >= kRequiredAllStars; }
 };
 
 Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing);

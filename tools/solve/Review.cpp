@@ -53,7 +53,6 @@ void Review::playVariants(const Workshop& workshop) {
 }
 
 void Review::checkPlay() {
-    require(forgiveness.isEnough(), "it is not forgiving enough");
     require(solved.seconds >= kShortestSeconds && solved.seconds <= kLongestSeconds,
             "the run does not take 5 to 30 seconds");
 }

@@ -11,8 +11,10 @@ namespace {
 constexpr std::size_t kExploredPerRound = 40;
 constexpr std::size_t kBredPerRound = 24;
 
-// Well above what is required, so that the search does not settle for what barely passes.
-constexpr float kGoodForgiveness = 0.85f;
+// Shares of a hand's runs, above what each level requires, so that the search does not settle for what barely
+// passes. It goes on looking for better after that.
+constexpr float kGoodHole = 0.9f;
+constexpr float kGoodAllStars = 0.65f;
 constexpr int kFewestRuns = 300;
 
 // Frames. In a level that moves by itself the moment of the tap matters too.
@@ -93,8 +95,10 @@ void Search::polishOneWinner() {
                   [&](auto& other) { return areAlike(other, winner) || areAlike(other, answer.timing); });
 
     if (!best_ || answer.isBetterThan(*best_)) best_ = answer;
-    if (!runsUntilGood_ && best_->forgiveness.hole >= kGoodForgiveness)
-        runsUntilGood_ = simulator_.runCount();
+    const Forgiveness& shares = best_->forgiveness;
+    const bool isGood =
+        shares.hole >= kGoodHole && (options_.wantedStars < kAllStars || shares.allStars >= kGoodAllStars);
+    if (!runsUntilGood_ && isGood) runsUntilGood_ = simulator_.runCount();
 }
 
 }  // namespace vemo::solve

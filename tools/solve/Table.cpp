@@ -32,29 +32,37 @@ constexpr std::pair<const char*, int> kFewestTurns[] = {
     {"switching portal", 1},
 };
 
-// Ten levels of one world.
-struct Stage {
+// Of some levels: ten of one world, or all of a world.
+struct Means {
     int levels = 0;
-    float seconds = 0;  // these three are means
+    float seconds = 0;  // the rest are means
     float inputs = 0;
-    float forgiveness = 0;
+    float hole = 0;
+    float allStars = 0;
 
     void add(const Review& review) {
         const auto count = static_cast<float>(++levels);
         seconds += (review.solved.seconds - seconds) / count;
         inputs += (static_cast<float>(review.timing.size()) - inputs) / count;
-        forgiveness += (review.forgiveness.hole - forgiveness) / count;
+        hole += (review.forgiveness.hole - hole) / count;
+        allStars += (review.forgiveness.allStars - allStars) / count;
     }
 };
 
 // By first level.
-std::map<LevelId, Stage> stagesOf(const std::vector<Review>& reviews) {
-    std::map<LevelId, Stage> stages;
+std::map<LevelId, Means> stagesOf(const std::vector<Review>& reviews) {
+    std::map<LevelId, Means> stages;
     for (const Review& review : reviews) {
         const int stage = std::min((review.level.number - 1) / kLevelsPerStage, kStagesPerWorld - 1);
         stages[{review.level.world, stage * kLevelsPerStage + 1}].add(review);
     }
     return stages;
+}
+
+std::map<std::string, Means> worldsOf(const std::vector<Review>& reviews) {
+    std::map<std::string, Means> worlds;
+    for (const Review& review : reviews) worlds[review.level.world].add(review);
+    return worlds;
 }
 
 std::map<std::string, int> turnsOfFeatures(const std::vector<Review>& reviews) {
@@ -85,7 +93,7 @@ void findSharedLayouts(const std::vector<Review>& reviews, std::vector<std::stri
 }
 
 void findStagesThatDoNotGrow(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
-    const std::map<LevelId, Stage> stages = stagesOf(reviews);
+    const std::map<LevelId, Means> stages = stagesOf(reviews);
     for (const auto& [first, stage] : stages) {
         const auto before = stages.find({first.world, first.number - kLevelsPerStage});
         if (before == stages.end() || std::min(stage.levels, before->second.levels) < kLevelsPerStage)
@@ -123,11 +131,14 @@ void printRow(const Review& review, std::ostream& out) {
 }
 
 void printSummary(const std::vector<Review>& reviews, std::ostream& out) {
+    const auto printMeans = [&out](const std::string& name, const Means& means) {
+        printCells(out, {name, oneDecimal(means.seconds), oneDecimal(means.inputs), percent(means.hole),
+                         percent(means.allStars)});
+    };
     out << "\nmeans of ten from\n";
-    for (const auto& [first, stage] : stagesOf(reviews)) {
-        printCells(out, {first.text(), oneDecimal(stage.seconds), oneDecimal(stage.inputs),
-                         percent(stage.forgiveness)});
-    }
+    for (const auto& [first, stage] : stagesOf(reviews)) printMeans(first.text(), stage);
+    out << "\nmeans of the world\n";
+    for (const auto& [world, means] : worldsOf(reviews)) printMeans(world, means);
     out << "\nof " << reviews.size() << " levels";
     for (const auto& [feature, levels] : turnsOfFeatures(reviews)) out << ", " << feature << ' ' << levels;
     out << '\n';

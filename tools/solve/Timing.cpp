@@ -9,9 +9,10 @@ namespace vemo::solve {
 
 namespace {
 
+// The first gap is the one before the tap, from the end of the fade.
 bool areApart(const std::vector<int>& frames, int least) {
     const auto tooClose = [least](int first, int second) { return second - first < least; };
-    return !frames.empty() && frames.front() >= 0 && frames.back() <= Timing::kLastFrame &&
+    return !frames.empty() && frames.front() >= least && frames.back() <= Timing::kLastFrame &&
            std::ranges::adjacent_find(frames, tooClose) == frames.end();
 }
 
@@ -56,6 +57,16 @@ Timing Timing::moved(int index, int frames) const {
 Timing Timing::movedFrom(int index, int frames) const {
     Timing copy = *this;
     for (int i = index; i < size(); ++i) copy.inputs[i] += frames;
+    return copy;
+}
+
+Timing Timing::slipped(const std::vector<int>& slips) const {
+    Timing copy = *this;
+    int earliest = 0;
+    for (int i = 0; i < size(); ++i) {
+        copy.inputs[i] = std::max(inputs[i] + slips.at(i), earliest);
+        earliest = copy.inputs[i] + 1;
+    }
     return copy;
 }
 

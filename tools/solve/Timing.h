@@ -9,7 +9,8 @@ namespace vemo::solve {
 
 // What a player does in one run of a level.
 struct Timing {
-    // A person cannot be asked for a shorter press, or a shorter gap between two.
+    // A person cannot be asked for a shorter press, or a shorter gap between two, or between the level's
+    // start and the tap.
     static constexpr int kShortestSpan = 6;
     // Half a second to see the level before the tap.
     static constexpr int kUsualTap = 30;
@@ -37,6 +38,10 @@ struct Timing {
     // Each gives a changed copy.
     Timing moved(int index, int frames) const;
     Timing movedFrom(int index, int frames) const;
+    // As a hand plays it: input i comes slips[i] frames late, or early if that is below 0. A hand that
+    // presses and lifts keeps their order however early or late it is, so each input still comes at least a
+    // frame after the one before it, and the tap no earlier than the first frame.
+    Timing slipped(const std::vector<int>& slips) const;
     Timing without(int index, int count) const;
     Timing with(int frame) const;
     Timing before(int frame) const;
