@@ -1,6 +1,7 @@
 #include "core/LineReader.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include "core/Assets.h"
@@ -45,6 +46,27 @@ bool Line::read(int& field) {
 bool Line::read(std::uint8_t& field) {
     int value = field;
     const bool found = read(value);
+    field = static_cast<std::uint8_t>(value);
+    return found;
+}
+
+bool Line::readAnySize(int& field) {
+    std::string_view next = word();
+    if (next.starts_with('+')) next.remove_prefix(1);
+    int value = 0;
+    const std::errc error = std::from_chars(next.data(), next.data() + next.size(), value).ec;
+    if (error == std::errc::result_out_of_range) {
+        value = next.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    } else if (error != std::errc()) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+bool Line::readAnySize(std::uint8_t& field) {
+    int value = field;
+    const bool found = readAnySize(value);
     field = static_cast<std::uint8_t>(value);
     return found;
 }

@@ -41,6 +41,15 @@ public:
         return read(first) && read(second, rest...);
     }
 
+    // For the counts of our own lists, which reach no physics: the whole integer that the word begins with,
+    // however large. One beyond the range of an int takes its nearer end.
+    bool readAnySize(int& field);
+    bool readAnySize(std::uint8_t& field);  // the low 8 bits
+    template <class First, class Second, class... Rest>
+    bool readAnySize(First& first, Second& second, Rest&... rest) {
+        return readAnySize(first) && readAnySize(second, rest...);
+    }
+
 private:
     std::string_view text_;
     std::string_view rest_;

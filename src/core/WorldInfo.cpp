@@ -8,14 +8,16 @@ namespace {
 void readKey(Line& line, WorldInfo& world) {
     const std::string_view key = line.key();
     if (key == "name") line.read(world.name);
-    if (key == "levels") line.read(world.levels);
-    if (key == "points") line.read(world.points);
-    if (key == "unlock") line.read(world.unlock);
+    if (key == "levels") line.readAnySize(world.levels);
+    if (key == "points") line.readAnySize(world.points);
+    if (key == "unlock") line.readAnySize(world.unlock);
     if (key == "titlepos") line.read(world.titlepos);
     if (key == "worldpos") line.read(world.worldpos);
     if (key == "levelpos") line.read(world.levelpos);
-    if (key == "bgcolor") line.read(world.bgcolor.r, world.bgcolor.g, world.bgcolor.b, world.bgcolor.a);
-    if (key == "floorcolor") line.read(world.floorcolor.r, world.floorcolor.g, world.floorcolor.b);
+    if (key == "bgcolor") {
+        line.readAnySize(world.bgcolor.r, world.bgcolor.g, world.bgcolor.b, world.bgcolor.a);
+    }
+    if (key == "floorcolor") line.readAnySize(world.floorcolor.r, world.floorcolor.g, world.floorcolor.b);
 }
 
 }  // namespace

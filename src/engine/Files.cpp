@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kTemporarySuffix[] = ".new-";
+
 bool staysInside(std::string_view name) {
     const fs::path path = name;
     return name.find('\0') == std::string_view::npos && path.is_relative() &&
@@ -30,9 +32,38 @@ std::error_code writeAll(int descriptor, std::string_view bytes) {
     return {};
 }
 
-std::error_code writeAndSync(const fs::path& file, std::string_view contents) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return lastError();
+// Made new under a name of its own, so that neither a link planted in the folder nor another save is written
+// through.
+std::error_code createTemporary(const fs::path& file, fs::path& temporary, int& descriptor) {
+    constexpr int kAttempts = 100;
+    static unsigned saves = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temporary =
+            file.string() + kTemporarySuffix + std::to_string(getpid()) + '-' + std::to_string(++saves);
+        descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return {};
+        if (errno != EEXIST) break;
+    }
+    return lastError();
+}
+
+// A save that was killed leaves its temporary file behind. Older versions named it without a number.
+void clearLeftovers(const fs::path& file) {
+    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    std::vector<fs::path> leftovers;
+    std::error_code ignored;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        const std::string name = entry->path().filename().string();
+        const bool isNamedSo = name.starts_with(prefix) || name + '-' == prefix;
+        const bool isFolder = entry->symlink_status(ignored).type() == fs::file_type::directory;
+        if (isNamedSo && !isFolder) leftovers.push_back(entry->path());
+    }
+    // A link goes, and never what it points to.
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, ignored);
+}
+
+std::error_code writeAndSync(int descriptor, std::string_view contents) {
     std::error_code error = writeAll(descriptor, contents);
     if (!error && fsync(descriptor) != 0) error = lastError();
     if (close(descriptor) != 0 && !error) error = lastError();
@@ -50,6 +81,14 @@ std::optional<fs::path> Files::fullPath(std::string_view name) {
     std::optional<fs::path> path = find(name);
     if (!path) reportMissing(name);
     return path;
+}
+
+std::optional<std::uintmax_t> Files::size(std::string_view name) const {
+    const std::optional<fs::path> path = find(name);
+    std::error_code error;
+    const std::uintmax_t bytes = path ? fs::file_size(*path, error) : 0;
+    if (!path || error) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Files::read(std::string_view name) {
@@ -80,8 +119,11 @@ std::optional<std::string> readFile(const fs::path& file) {
 }
 
 std::error_code replaceFile(const fs::path& file, std::string_view contents) {
-    const fs::path temporary = file.string() + ".new";
-    std::error_code error = writeAndSync(temporary, contents);
+    clearLeftovers(file);
+    fs::path temporary;
+    int descriptor = -1;
+    if (std::error_code error = createTemporary(file, temporary, descriptor)) return error;
+    std::error_code error = writeAndSync(descriptor, contents);
     if (!error) fs::rename(temporary, file, error);
     if (error) unlink(temporary.c_str());
     return error;

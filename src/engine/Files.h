@@ -22,6 +22,8 @@ public:
     // Asks without recording the name as missing.
     bool exists(std::string_view name) const { return find(name).has_value(); }
     std::optional<std::filesystem::path> fullPath(std::string_view name);
+    // In bytes, without reading it. Nothing for a file that is missing or cannot be asked.
+    std::optional<std::uintmax_t> size(std::string_view name) const;
     std::optional<std::string> read(std::string_view name);
 
     // The names of all files, frames and sounds that were asked for in vain.
@@ -40,7 +42,8 @@ Files& files();
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 // Writes a new file beside the old one, syncs it and renames it into place, so that a failure or a kill
-// leaves the old contents whole.
+// leaves the old contents whole. The new file has a name of its own and is never opened through a link; what
+// a killed save left beside the file goes.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace engine

@@ -12,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSpecial = "\\\t\n";
-constexpr std::string_view kEscapes = "\\tn";
+// A carriage return is escaped as well, since one at the end of a line is taken for part of its end.
+constexpr std::string_view kSpecial = "\\\t\n\r";
+constexpr std::string_view kEscapes = "\\tnr";
 
 std::string escape(std::string_view text) {
     std::string escaped;
@@ -132,6 +133,8 @@ bool Store::load() {
     bool sound = lines.size() == contents->size();
     while (!lines.empty()) {
         std::string_view line = takeUntil(lines, '\n');
+        // An editor on another system may have ended the lines with CR LF.
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const bool hasThreeFields = std::ranges::count(line, '\t') == 2;
         const std::string_view type = takeUntil(line, '\t');
         std::optional<std::string> key = unescape(takeUntil(line, '\t'));
@@ -152,6 +155,11 @@ std::error_code Store::setAsideDamagedFile() {
     std::error_code error;
     fs::create_hard_link(file_, aside, error);
     if (error) fs::rename(file_, aside, error);
+    if (!error) {
+        std::cerr << "The saved data in " << file_.string()
+                  << " is damaged; what could be read is kept, and the file"
+                  << " is set aside as " << aside.string() << '\n';
+    }
     if (error == std::errc::no_such_file_or_directory) error.clear();
     damaged_ = static_cast<bool>(error);
     return error;

@@ -28,16 +28,17 @@ void SceneGameLayer::CheckCollisions() {
         touchStar(touched);
         if (!ballInHole) touchHoleWindAndBounds(touched);
     }
+    // A fast ball crosses a bound edge between two steps without touching it.
+    if (!ballInHole && isBeyondBounds(ballBody())) leaveLevel();
 
-    // At most one well holds the ball, and none once the hole does: its pull would keep the ball off the
-    // centre.
+    // At most one well holds the ball, even in the hole: a well that pulls keeps it off the hole's centre
+    // until the finger makes the well let go.
     for (const auto& well : gravityWells) {
-        if (ballInHole || (holder && well.get() != holder)) well->ClearBody();
+        if (holder && well.get() != holder) well->ClearBody();
     }
 }
 
 GravityWell* SceneGameLayer::touchWell(const b2Fixture* touched) {
-    if (ballInHole) return nullptr;
     for (const auto& well : gravityWells) {
         if (well->sensorFixture != touched) continue;
         well->LockBody(ballBody());
@@ -74,10 +75,13 @@ void SceneGameLayer::touchHoleWindAndBounds(const b2Fixture* touched) {
     for (const auto& wind : windBoxes) {
         if (wind->fixture == touched) wind->ApplyWind(ballBody());
     }
-    if (touched->GetBody() == groundBody && !levelSwitching) {
-        QB_PlayEffect("sound-ballexitscreen");
-        restartlevel();
-    }
+    if (touched->GetBody() == groundBody) leaveLevel();
+}
+
+void SceneGameLayer::leaveLevel() {
+    if (levelSwitching) return;
+    QB_PlayEffect("sound-ballexitscreen");
+    restartlevel();
 }
 
 void SceneGameLayer::enterHole() {

@@ -221,6 +221,9 @@ private:
     void touchBeamsAndPlanets(const b2Fixture* touched, b2ContactEdge* edge);
     void touchStar(const b2Fixture* touched);
     void touchHoleWindAndBounds(const b2Fixture* touched);
+    // A ball that the player has let go, past the left, right or bottom bound edge.
+    bool isBeyondBounds(const b2Body* ball) const;
+    void leaveLevel();
     void enterHole();
     void suckintohole();
     void swallowBall();
@@ -301,7 +304,8 @@ private:
     int timeBonus = 0;
     int starsShown = 0;
     bool tallyRunning = false;
-    float tallyTime = 0;  // seconds of the play time counted so far
+    bool tallyShownThisFrame = false;  // its first value is drawn before the count begins
+    float tallyTime = 0;               // seconds of the play time counted so far
     bool newRecord = false;
     bool unlockReached = false;  // the run's stars have opened a world
     FadeLayer* unlockPanel = nullptr;

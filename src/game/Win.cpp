@@ -2,6 +2,7 @@
 // then shown step by step, so that leaving early loses nothing.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Assets.h"
 #include "core/Sound.h"
@@ -95,7 +96,10 @@ void SceneGameLayer::createResultRows(int oldBest) {
 }
 
 void SceneGameLayer::win_addstars() {
-    for (int i = 0; i < collectedStars; ++i) {
+    if (collectedStars == 0) return;
+    // At once: a timed step would only come in the next frame.
+    win_addstar();
+    for (int i = 1; i < collectedStars; ++i) {
         after(kStarInterval * static_cast<float>(i), &SceneGameLayer::win_addstar);
     }
 }
@@ -116,9 +120,11 @@ void SceneGameLayer::win_showtimebonus() {
     scoreCaption->setText("Time:");
     scoreValue->setText(timeText(0, kTimeBonusMax));
     tallyRunning = true;
+    tallyShownThisFrame = true;
 }
 
 void SceneGameLayer::updateTally(float dt) {
+    if (std::exchange(tallyShownThisFrame, false)) return;
     if (tallyTime < playTime) {
         win_counttimebonus(dt);
         return;

@@ -1,5 +1,6 @@
 #include "host/GlSurface.h"
 
+#include "engine/Gl.h"
 #include "engine/MutedErrors.h"
 #include "host/HostError.h"
 
@@ -81,6 +82,10 @@ GlSurface::GlSurface(SurfaceSize size, Kind kind) : video_(kind) {
                                    size.height, windowFlags(kind)));
     if (!window_) failWithSdlError("no OpenGL ES 1.1 context");
     replaceContext();
+    // Beyond its largest viewport, the renderer would draw only part of the picture.
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    this->size().checkDrawable({largest[0], largest[1]});
 }
 
 SurfaceSize GlSurface::size() const {

@@ -29,4 +29,10 @@ void SurfaceSize::check() const {
     }
 }
 
+void SurfaceSize::checkDrawable(SurfaceSize largest) const {
+    if (width > largest.width || height > largest.height) {
+        throw HostError("the size " + text() + " is more than the renderer can draw, " + largest.text());
+    }
+}
+
 }  // namespace vemo

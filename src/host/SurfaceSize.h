@@ -10,7 +10,8 @@ namespace vemo {
 
 // In pixels.
 struct SurfaceSize {
-    static constexpr int kLongestSide = 16384;
+    // Far beyond any screen, and still a picture that fits in memory and draws in a frame.
+    static constexpr int kLongestSide = 8192;
 
     int width = 1280;
     int height = 720;
@@ -24,6 +25,8 @@ struct SurfaceSize {
 
     // Throws a HostError unless the game can be laid out on it.
     void check() const;
+    // Throws a HostError unless a renderer whose viewports reach `largest` can draw all of it.
+    void checkDrawable(SurfaceSize largest) const;
 };
 
 }  // namespace vemo

@@ -63,6 +63,12 @@ void SceneGameLayer::addBounds() {
     }
 }
 
+bool SceneGameLayer::isBeyondBounds(const b2Body* ball) const {
+    if (ball->GetType() != b2_dynamicBody) return false;
+    const Point place = positionOf(ball);
+    return place.x < -kBoundsMargin || place.x > levelSize.width + kBoundsMargin || place.y < -kBoundsMargin;
+}
+
 void SceneGameLayer::addPoints() {
     for (PointSprite* star : pointSprites) star->_addPoint(*this);
 }

@@ -1,8 +1,10 @@
 #include "level/LevelReader.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "core/Assets.h"
+#include "engine/Files.h"
 #include "game/LevelObjects.h"
 #include "game/SceneGameLayer.h"
 #include "scenefile/SceneLoader.h"
@@ -40,7 +42,16 @@ auto withPoint(std::function<void(Point)> use) {
 
 void SceneGameLayer::loadlevel(int level) {
     levelNumber = level;
-    LevelReader(*this, LineReader::fromAsset(levelFileName(worldName, level))).read();
+    const std::string file = levelFileName(worldName, level);
+    if (files().size(file) > LevelLimits::kLargestFile) {
+        std::cerr << file << ": refused, as a level may take at most " << (LevelLimits::kLargestFile >> 20)
+                  << " MB\n";
+        LevelReader(*this, LineReader("")).read();
+        return;
+    }
+    LevelReader reader(*this, LineReader::fromAsset(file));
+    reader.read();
+    if (reader.limits().leftOutAny()) std::cerr << reader.limits().report(file) << '\n';
 }
 
 void LevelReader::read() {
@@ -68,9 +79,20 @@ void LevelReader::read() {
 // A portal reads its own lines, wherever it stands.
 bool LevelReader::nextLine() {
     while ((line_ = lines_.next()) && line_->startsWith("portal")) {
-        level_.portals.push_back(Portal::InitWithFileData(lines_, level_));
+        if (limits_.take(LevelLimits::Kind::Portal)) {
+            level_.portals.push_back(Portal::InitWithFileData(lines_, level_));
+        } else {
+            skipPortal();
+        }
     }
     return line_.has_value();
+}
+
+// As a portal reads its lines, without building it.
+void LevelReader::skipPortal() {
+    while (std::optional<Line> line = lines_.nextOfAnyLength()) {
+        if (line->key() == "done") return;
+    }
 }
 
 bool LevelReader::readKeys(std::initializer_list<Key> keys) {
@@ -111,6 +133,8 @@ void LevelReader::readBackground(Line& line) {
     line.read(background.bgName, offset, wantsWater);
     background.bgOffset = {0, offset.y};
 
+    // Each line loads the scenery once more.
+    if (!limits_.take(LevelLimits::Kind::Background)) return;
     SceneLoader("scene-" + level_.worldName + "_ingame.dat", level_.backSheet, level_.sceneNodes,
                 {.cameraOffset = background.bgOffset,
                  .upperParent = level_.frontSheet,
@@ -135,7 +159,10 @@ void LevelReader::readWhale() {
 }
 
 void LevelReader::readPanPoints() {
-    readKeys({{"coord", withPoint([this](Point point) { level_.addPanTarget(point); })}});
+    const auto addPanPoint = [this](Point point) {
+        if (limits_.take(LevelLimits::Kind::PanPoint)) level_.addPanTarget(point);
+    };
+    readKeys({{"coord", withPoint(addPanPoint)}});
 }
 
 void LevelReader::readShape() {
@@ -162,7 +189,14 @@ void LevelReader::readShape() {
         {"renderoffset",
          [&](Line& line) { line.read(margin.left, margin.right, margin.bottom, margin.top); }},
     });
-    if (complete && shape->build()) level_.morphShapes.push_back(std::move(shape));
+    if (!complete) return;
+    const std::function<bool()> fitsTheLevel = [&] {
+        const Size canvas = shape->canvasSize;
+        return limits_.take(LevelLimits::Kind::Shape, {.corners = shape->cornerCount(),
+                                                       .canvasPixels = canvas.width * canvas.height,
+                                                       .turningShapes = shape->rotatesec != 0 ? 1u : 0u});
+    };
+    if (shape->build(fitsTheLevel)) level_.morphShapes.push_back(std::move(shape));
 }
 
 void LevelReader::readStar() {
@@ -181,6 +215,11 @@ void LevelReader::readStar() {
         {"move", addMove},
     });
     if (!complete) return;
+    if (star->movePoints.size() > LevelLimits::kMostStarLegs) {
+        limits_.leaveOut(LevelLimits::Kind::Star);
+        return;
+    }
+    if (!limits_.take(LevelLimits::Kind::Star)) return;
 
     // Its body starts here too, and the editor must not save the snap of a small screen.
     star->setPosition(level_.editMode ? star->startPosition : LSFix(star->startPosition, star));
@@ -200,7 +239,7 @@ void LevelReader::readWind() {
         {"speednormal", &wind->speednormal},
         {"morphtime", &wind->morphtime},
     });
-    if (!complete) return;
+    if (!complete || !limits_.take(LevelLimits::Kind::Wind, {.windStreaks = wind->streakCount()})) return;
 
     wind->CreateFixture();
     level_.windBoxes.push_back(std::move(wind));
@@ -218,7 +257,9 @@ void LevelReader::readGravityWell() {
         {"acceleration", &well->acceleration},
         {"morphtime", &well->morphtime},
     });
-    if (complete && well->CreateFixture()) level_.gravityWells.push_back(std::move(well));
+    if (complete && limits_.take(LevelLimits::Kind::Well) && well->CreateFixture()) {
+        level_.gravityWells.push_back(std::move(well));
+    }
 }
 
 void LevelReader::readMonsterPlanet() {
@@ -230,7 +271,9 @@ void LevelReader::readMonsterPlanet() {
         {"rotationvelocitytarget", &planet->rotationvelocitytarget},
         {"rotationacceleration", &planet->rotationacceleration},
     });
-    if (complete && planet->CreateFixture()) level_.monsterPlanets.push_back(std::move(planet));
+    if (complete && limits_.take(LevelLimits::Kind::Planet) && planet->CreateFixture()) {
+        level_.monsterPlanets.push_back(std::move(planet));
+    }
 }
 
 void LevelReader::readTractorBeam() {
@@ -239,7 +282,19 @@ void LevelReader::readTractorBeam() {
         {"width", &beam->width},
         {"point", withPoint([&](Point point) { beam->points.push_back(point); })},
     });
-    if (complete && beam->CreateFixture()) level_.tractorBeams.push_back(std::move(beam));
+    if (!complete) return;
+    std::vector<Point>& points = beam->points;
+    const auto tooClose = [](Point a, Point b) {
+        return (a - b).length() < LevelLimits::kShortestBeamSegment;
+    };
+    points.erase(std::unique(points.begin(), points.end(), tooClose), points.end());
+    if (points.size() > LevelLimits::kMostBeamPoints) {
+        limits_.leaveOut(LevelLimits::Kind::Beam);
+        return;
+    }
+    if (limits_.take(LevelLimits::Kind::Beam, {.beamPoints = points.size()}) && beam->CreateFixture()) {
+        level_.tractorBeams.push_back(std::move(beam));
+    }
 }
 
 void LevelReader::readVolcano() {
@@ -256,6 +311,11 @@ void LevelReader::readVolcano() {
         {"timer", addTimers},
     });
     if (!complete) return;
+    if (volcano->timers.size() > LevelLimits::kMostTimers) {
+        limits_.leaveOut(LevelLimits::Kind::Volcano);
+        return;
+    }
+    if (!limits_.take(LevelLimits::Kind::Volcano)) return;
 
     volcano->Create();
     level_.volcanoes.push_back(std::move(volcano));

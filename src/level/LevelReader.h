@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/LineReader.h"
+#include "level/LevelLimits.h"
 
 namespace vemo {
 
@@ -16,6 +17,8 @@ public:
     LevelReader(SceneGameLayer& level, LineReader lines) : level_(level), lines_(std::move(lines)) {}
 
     void read();
+    // What was taken, and what was left out.
+    const LevelLimits& limits() const { return limits_; }
 
     // From red, green or blue out of 255 to a fraction, which is kept in hundredths.
     static float channelFromFile(float value) { return std::ceil(value / 255 * 100) / 100; }
@@ -32,6 +35,7 @@ private:
     };
 
     bool nextLine();
+    void skipPortal();
     // From the present line on. False when the file ends before the section does.
     bool readKeys(std::initializer_list<Key> keys);
 
@@ -52,6 +56,7 @@ private:
     SceneGameLayer& level_;
     LineReader lines_;
     std::optional<Line> line_;
+    LevelLimits limits_;
 };
 
 }  // namespace vemo

@@ -31,7 +31,14 @@ float channelToFile(float fraction) {
 
 bool SceneGameLayer::savelevel() const {
     const std::string file = levelFileName(worldName, levelNumber);
-    const std::error_code error = replaceFile(file, LevelWriter::textOf(*this));
+    const std::string text = LevelWriter::textOf(*this);
+    // Half a level would be read back as the whole of it, and the next save would keep only that half.
+    if (const std::optional<std::string> key = LevelWriter::firstLineTooLong(text)) {
+        std::cerr << "Cannot save " << file << ": its " << *key << " line would be longer than the "
+                  << LineReader::kLongestLine << " characters that a level can read\n";
+        return false;
+    }
+    const std::error_code error = replaceFile(file, text);
     if (error) std::cerr << "Cannot save " << file << ": " << error.message() << '\n';
     return !error;
 }
@@ -58,6 +65,16 @@ std::string LevelWriter::textOf(const SceneGameLayer& level) {
     writeAll(level.tractorBeams);
     writeAll(level.morphShapes);
     return writer.text_.str() + '\n';
+}
+
+std::optional<std::string> LevelWriter::firstLineTooLong(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::string_view rest = text.substr(start);
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        if (line.size() > LineReader::kLongestLine) return std::string(Line(line).key());
+        start += line.size() + 1;
+    }
+    return std::nullopt;
 }
 
 template <class... Values>

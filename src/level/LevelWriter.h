@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <sstream>
 
@@ -22,6 +23,8 @@ class WindBox;
 class LevelWriter {
 public:
     static std::string textOf(const SceneGameLayer& level);
+    // The key of the first line that the reader would cut short, if any.
+    static std::optional<std::string> firstLineTooLong(std::string_view text);
 
 private:
     explicit LevelWriter(const SceneGameLayer& level);

@@ -116,9 +116,8 @@ void GravityWell::ApplyGravity() {
 
 void GravityWell::visit(float dt) {
     if (activity == 0) return;
-    animClock_ = std::fmod(animClock_, pictures_->look.loopTime());
-    const auto frame = static_cast<std::size_t>(animClock_ / pictures_->look.frameTime());
-    activeRingSprite_->setTexture(QB_LoadGravityWellActive(*pictures_, frame));
+    animClock_ = pictures_->look.wrapped(animClock_);
+    activeRingSprite_->setTexture(QB_LoadGravityWellActive(*pictures_, pictures_->look.frameAt(animClock_)));
     animClock_ += dt;
 }
 

@@ -17,10 +17,18 @@ struct QB_TextureCache {
     float pixels = 0;
 };
 
-constexpr float kCanvasMargin = 12;  // pixels
-constexpr float kMostPixels = 2048 * 2048;
-constexpr float kMostCachedPixels = 2 * kMostPixels;
+constexpr float kCanvasMargin = 12;                   // pixels
+constexpr float kMostCachedPixels = 2 * 2048 * 2048;  // beyond those that the running level uses
 constexpr int kCorners = 32;
+
+// Design points that a pulse travels in a sixtieth of a second: 5/6 in single precision, and the next float
+// above it, with which the frames are counted so that the last one is never cut short.
+constexpr float kPulseStep = 5.0f / 6;
+constexpr float kCountedPulseStep = 0.8333334f;
+
+// Up to this radius a well has a frame for every sixtieth of a second of its loop. A larger one keeps to the
+// pixels of a well of this radius, in fewer frames that show for longer.
+constexpr float kLargestSmoothRadius = 600;
 
 // As shares of the well's radius.
 constexpr int kRings = 4;
@@ -29,6 +37,22 @@ constexpr float kSecondPulse = 0.66f;
 constexpr float kThirdPulse = 0.33f;
 constexpr float kPulseBrightest = 0.9f;
 constexpr float kPulseGone = 0.45f;
+
+float loopLengthOf(float radius) {
+    return radius - kSecondPulse * radius;
+}
+
+float canvasSideOf(float radius) {
+    return 2 * radius / kArtScale + kCanvasMargin;
+}
+
+std::size_t smoothFrameCountOf(float radius) {
+    return static_cast<std::size_t>(std::max(0.0f, std::floor(loopLengthOf(radius) / kCountedPulseStep))) + 1;
+}
+
+float pixelsOf(float radius, std::size_t frames) {
+    return canvasSideOf(radius) * canvasSideOf(radius) * static_cast<float>(frames);
+}
 
 Ref<RenderTexture> painted(const GravityWellLook& look, const std::function<void()>& drawing) {
     Ref<RenderTexture> canvas = makeRenderTexture(look.canvasSize());
@@ -43,11 +67,12 @@ std::shared_ptr<GravityWell_Cache> GravityWell_Cache::of(float radius) {
     if (byRadius.contains(radius)) return byRadius[radius];
 
     const GravityWellLook look(radius);
-    const float needed =
-        look.canvasSize().width * look.canvasSize().height * static_cast<float>(look.frameCount());
+    const float needed = pixelsOf(radius, look.frameCount());
     if (pixels + needed > kMostCachedPixels) {
-        byRadius.clear();
+        // Only the wells of the running level still hold their pictures.
+        std::erase_if(byRadius, [](const auto& entry) { return entry.second.use_count() == 1; });
         pixels = 0;
+        for (const auto& [kept, pictures] : byRadius) pixels += pixelsOf(kept, pictures->look.frameCount());
     }
     pixels += needed;
     return byRadius[radius] = std::make_shared<GravityWell_Cache>(GravityWell_Cache{look});
@@ -86,25 +111,42 @@ GravityWellLook::GravityWellLook(float radius)
       pulses_{{{radius, radius}, {kSecondPulse * radius, radius}, {kThirdPulse * radius, radius}}} {}
 
 Size GravityWellLook::canvasSize() const {
-    const float side = 2 * radius_ / kArtScale + kCanvasMargin;
-    return {side, side};
+    return {canvasSideOf(radius_), canvasSideOf(radius_)};
 }
 
 Point GravityWellLook::centre() const {
     return Point{canvasSize().width, canvasSize().height} / 2;
 }
 
-float GravityWellLook::loopTime() const {
-    return (radius_ - kSecondPulse * radius_) / GravityWell_Pulse::kSpeed;
+float GravityWellLook::loopLength() const {
+    return loopLengthOf(radius_);
 }
 
-// A huge well makes do with fewer frames.
 float GravityWellLook::frameTime() const {
-    return std::max(kFrameTime, loopTime() * canvasSize().width * canvasSize().height / kMostPixels);
+    if (radius_ <= kLargestSmoothRadius) return kFrameTime;
+    return loopLength() / GravityWell_Pulse::kSpeed / static_cast<float>(frameCount());
 }
 
 std::size_t GravityWellLook::frameCount() const {
-    return static_cast<std::size_t>(std::ceil(loopTime() / frameTime()));
+    const std::size_t smooth = smoothFrameCountOf(radius_);
+    if (radius_ <= kLargestSmoothRadius) return smooth;
+    static const float mostPixels = pixelsOf(kLargestSmoothRadius, smoothFrameCountOf(kLargestSmoothRadius));
+    const auto fitting = static_cast<std::size_t>(mostPixels / pixelsOf(radius_, 1));
+    return std::clamp<std::size_t>(fitting, 1, smooth);
+}
+
+float GravityWellLook::wrapped(float seconds) const {
+    const float travelled = seconds * GravityWell_Pulse::kSpeed;
+    const float loop = loopLength();
+    if (travelled <= loop) return seconds;
+    return (travelled - loop * std::floor(travelled / loop)) / GravityWell_Pulse::kSpeed;
+}
+
+std::size_t GravityWellLook::frameAt(float seconds) const {
+    const float step =
+        radius_ <= kLargestSmoothRadius ? kPulseStep : loopLength() / static_cast<float>(frameCount());
+    const float frame = std::floor(seconds * GravityWell_Pulse::kSpeed / step);
+    return std::min(static_cast<std::size_t>(std::max(frame, 0.0f)), frameCount() - 1);
 }
 
 void GravityWellLook::DrawStatic() const {

@@ -33,11 +33,16 @@ public:
 
     float radius() const { return radius_; }
     Size canvasSize() const;
-    // Seconds until each pulse has taken the place of the next.
-    float loopTime() const;
-    // Seconds for which a frame of that loop shows.
+    // Design points that a pulse travels until it has taken the place of the next.
+    float loopLength() const;
+    // Seconds for which a frame of that loop shows: a sixtieth, but longer for a huge well.
     float frameTime() const;
     std::size_t frameCount() const;
+
+    // Animation time that has gone round the loop is taken back to its start.
+    float wrapped(float seconds) const;
+    // The frame that shows after so many seconds of the loop.
+    std::size_t frameAt(float seconds) const;
 
 private:
     void DrawDonut(float outer, float inner, Texture* texture) const;

@@ -27,11 +27,19 @@ constexpr Spring kCornerSpring{
 MorphShape::MorphShape(LevelLayer& level)
     : MorphClock(kDefaultMorphTime), level_(level), useCache_(TumbleVemo::SharedVemo()->cachedMorphShapes) {}
 
-bool MorphShape::build() {
+bool MorphShape::build(const std::function<bool()>& fits) {
     if (shapename.empty()) return false;
     loadshape();
     UpdateSpriteSize();
-    if (!canBeBuiltAt({1, 1})) return false;
+    if (!canBeBuiltAt({1, 1})) {
+        if (!restOutline_.empty()) return false;
+        // Its outline file is missing or empty. The shape stays, so that the editor shows it and saves it
+        // back; it has nothing to draw, and a canvas that cannot be made, one without a size above all,
+        // shrinks to a single pixel, which play leaves clear.
+        canvasSize = {1, 1};
+        spriteAnchor_ = canvasOrigin_;
+    }
+    if (fits && !fits()) return false;
 
     currentOutline = restOutlineFile_;
     CreateCache();

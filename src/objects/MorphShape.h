@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ public:
     }
 
     // Reads the outline file and makes the picture. Gives false, and leaves the level as it was, for a shape
-    // without a name or of a size that cannot be drawn.
-    bool build();
+    // without a name, of a size that cannot be drawn (unless it has no outline to draw), or that `fits` turns
+    // down once its corners and canvas are known.
+    bool build(const std::function<bool()>& fits = nullptr);
     // Whether build() would accept the shape with its size multiplied by these factors.
     bool canBeBuiltAt(Point scale) const;
     // Makes the shape solid. The springs of its corners hang from `ground`.
@@ -91,6 +93,7 @@ public:
     float editScaleX = 1;
     float editScaleY = 1;
 
+    std::size_t cornerCount() const { return restOutline_.size(); }
     Outline currentOutline;
     std::vector<b2Fixture*> edgeFixtures;  // one for each corner, as are the joints
     std::vector<b2MouseJoint*> vertexJoints;

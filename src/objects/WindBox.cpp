@@ -53,6 +53,11 @@ void WindBox::CreateFixture() {
     UpdateSpeed();
 }
 
+std::size_t WindBox::streakCount() const {
+    const int tiles = tilesToCover(size.width, kTile.width) * tilesToCover(size.height, kTile.height);
+    return static_cast<std::size_t>(tiles) * std::size(kTileStreaks);
+}
+
 void WindBox::createContainer() {
     container = make<Sprite>();
     container->setOpacity(0);

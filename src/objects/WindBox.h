@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<WindBox> _initme(LevelLayer& level) { return std::make_unique<WindBox>(level); }
 
     void CreateFixture();
+    // How many streaks it will show, at most 48 tiles of four a side.
+    std::size_t streakCount() const;
 
     // Morphs and turns for one physics step.
     void step(float dt);

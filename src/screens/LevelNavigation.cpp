@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "game/SceneGame.h"
+#include "level/LevelLimits.h"
 #include "screens/LoadingScene.h"
 
 namespace vemo {
@@ -46,6 +47,8 @@ void showLoadingScreen(const std::string& world, int level) {
 bool DoesLevelExist(const std::string& world, int level) {
     // Asking for the level after the last is routine, and no missing asset.
     const std::string file = levelFileName(world, level);
+    // The level refuses a file that is too large to be read, and says so.
+    if (files().size(file) > LevelLimits::kLargestFile) return true;
     return files().exists(file) && !files().read(file).value_or("").empty();
 }
 

@@ -41,8 +41,10 @@ void addClosedBox(Level& level, Node* boxes, Point corner) {
 
 }  // namespace
 
-// All boxes share one batch in the first page. The other pages are empty, and only count.
+// All boxes share one batch in the first page. The other pages are empty, and only count. A world whose list
+// is missing or empty has no page at all.
 void World::drawlevels() {
+    if (levelList.empty()) return;
     // Even a list that names no page needs one, to hold its boxes.
     pageLayers.push_back(FadeLayer::node());
     SpriteBatch* boxes = addSheetBatch(pageLayers.front(), kHudSheet, -1);

@@ -1,5 +1,8 @@
 #include "core/LineReader.h"
 
+#include <limits>
+
+#include "core/TumbleVemo.h"
 #include "core/WorldInfo.h"
 #include "support/TestEngine.h"
 
@@ -40,6 +43,21 @@ TEST(WorldList, KeepsClosedBlocksInOrder) {
     EXPECT_EQ(worlds[0].bgcolor, (Color{44, 20, 30, 255}));
     EXPECT_EQ(worlds[1].index, 1);
     EXPECT_EQ(worlds[1].unlock, 40);
+}
+
+// The world list is our own, and its counts are taken whole: a world that asks for two million stars stays
+// shut. One beyond what an int holds asks for as many as an int can.
+TEST(WorldList, TakesItsIntegersWhateverTheirSize) {
+    TestEngine engine({.assets = {{kWorldListFile,
+                                   "world\nlevels 1500000\npoints 99999999999\nunlock 2000000\n"
+                                   "bgcolor 1000300 -1 -99999999999 3.9\ndone\n"}}});
+    const std::vector<WorldInfo> worlds = readWorldList();
+    ASSERT_EQ(worlds.size(), 1);
+    EXPECT_EQ(worlds[0].levels, 1500000);
+    EXPECT_EQ(worlds[0].points, std::numeric_limits<int>::max());
+    EXPECT_EQ(worlds[0].unlock, 2000000);
+    EXPECT_EQ(worlds[0].bgcolor, (Color{108, 255, 0, 3})) << "the low 8 bits";
+    EXPECT_EQ(TumbleVemo::SharedVemo()->GetNextUnlockReq(), 2000000);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ protected:
 TEST_F(StoreFile, KeepsTypedKeysWhateverTheirCharactersUntilReset) {
     Store written(file);
     written.setBool("flag", true);
-    written.setInt("odd\tkey\n", -7);
-    written.setString("text", "back\\slash\tand\nlines ");
+    written.setInt("odd\tkey\r\n", -7);
+    written.setString("text", "back\\slash\tand\nlines \r");
     written.setString("empty", "");
     ASSERT_TRUE(written.flush());
     EXPECT_EQ(Store(file).values(), written.values());
@@ -33,19 +33,38 @@ TEST_F(StoreFile, KeepsTypedKeysWhateverTheirCharactersUntilReset) {
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-TEST_F(StoreFile, DamagedOneIsSetAsideAndItsReadableKeysAreKept) {
+TEST_F(StoreFile, DamagedOneIsSetAsideAndNamedAndItsReadableKeysAreKept) {
     const std::string damages[] = {"int\tstars\t12\nint\tpoints\t45", "\x01\x02garbage\nint\tstars\t12\n",
-                                   "int\tpoints\t99999999999\nint\tstars\t12\n"};
+                                   "int\tpoints\t99999999999\nint\tstars\t12\n",
+                                   "int\tstars\t12\r\nbool\tflag\r"};
     int copies = 0;
     for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
         folder.write(kStoreFileName, damaged);
+        const std::string aside = file.string() + ".damaged-" + std::to_string(++copies);
+        const std::string told = "The saved data in " + file.string() +
+                                 " is damaged; what could be read is kept, and the file is set aside as " +
+                                 aside + '\n';
         for (int start = 0; start < 2; ++start) {
+            testing::internal::CaptureStderr();
             const Store store(file);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), start == 0 ? told : "");
             EXPECT_EQ(store.getInt("stars"), 12);
             EXPECT_EQ(store.values().size(), 1);
         }
-        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(++copies)), damaged);
+        EXPECT_EQ(readFile(aside), damaged);
     }
+}
+
+TEST_F(StoreFile, ReadsLinesEndedWithCarriageReturnsToo) {
+    folder.write(kStoreFileName, "bool\tflag\ttrue\r\nint\tstars\t12\r\ntext\tworld\tinorbit\r\n");
+    testing::internal::CaptureStderr();
+    const Store store(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("stars"), 12);
+    EXPECT_EQ(store.getString("world"), "inorbit");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
 }
 
 TEST_F(StoreFile, FailedFlushIsReportedAndTriedAgain) {
@@ -93,6 +112,15 @@ TEST_F(StoreFile, KillDuringAFlushLosesNothingThatWasSaved) {
         ASSERT_THAT(store.values(), testing::Each(testing::Pair(testing::_, *store.get("0"))));
     }
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    // A kill halfway through a write leaves its temporary file, and the next save clears it.
+    Store last(file);
+    last.setInt("0", -1);
+    ASSERT_TRUE(last.flush());
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(file));
 }
 
 TEST_F(StoreFile, IsFlushedInTheBackgroundAndOnExit) {

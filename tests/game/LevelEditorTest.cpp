@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "support/TestEditor.h"
 
 namespace vemo {
@@ -78,6 +82,28 @@ TEST(Editor, AShapeTakesItsHandlesAndItsEdgesAlong) {
     EXPECT_THAT(game.save(), HasSubstr("position 580 270\nsize 320 60\nanchorpoint  160 30\n"));
 }
 
+// Its outline may come later, and a save must not lose it meanwhile.
+TEST(Editor, KeepsAShapeWhoseOutlineIsMissingOrEmpty) {
+    TestEditor game(
+        kBare + "shape; shapename nowhere; position 300 200; done;" +
+            "shape; shapename hollow; position 600 200; rotation 30; done",
+        {.size = {960, 640}, .assets = {{"shape-hollow.dat", ""}}, .removed = {"shape-nowhere.dat"}});
+    const auto& shapes = game.layer().morphShapes;
+    ASSERT_EQ(shapes.size(), 2u);
+    for (const auto& shape : shapes) {
+        EXPECT_TRUE(shape->edgeFixtures.empty());
+        EXPECT_TRUE(std::ranges::none_of(shape->editHandles, [](b2Fixture* handle) { return !handle; }));
+    }
+
+    game.drag({300, 200}, {350, 250});
+    const std::string saved = game.save();
+    EXPECT_THAT(saved, HasSubstr("shape\nshapename nowhere\nposition 350 250\nsize 0 0\n"));
+    EXPECT_THAT(saved, HasSubstr("shape\nshapename hollow\nposition 600 200\nsize 0 0\n"));
+    EXPECT_THAT(saved, HasSubstr("rotation 30\n"));
+    game.reopen();
+    EXPECT_EQ(game.layer().morphShapes.size(), 2u);
+}
+
 TEST(Editor, TurningHandlesWindUpAndSnapToZero) {
     TestEditor game(kBare + kShape + "done");
     const MorphShape& shape = *game.layer().morphShapes.at(0);
@@ -139,22 +165,49 @@ TEST(Editor, ExitThrowsTheEditsAway) {
     EXPECT_FALSE(exists(game.file()));
 }
 
+// While it lives, no file can grow past a few lines, whoever the user.
+class TinyFiles {
+public:
+    static constexpr rlim_t kLargest = 128;  // bytes
+
+    TinyFiles() {
+        // Otherwise the write that goes past the limit ends the process.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &signalBefore_);
+        getrlimit(RLIMIT_FSIZE, &limitBefore_);
+        rlimit tiny = limitBefore_;
+        tiny.rlim_cur = kLargest;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    TinyFiles(const TinyFiles&) = delete;
+    ~TinyFiles() {
+        setrlimit(RLIMIT_FSIZE, &limitBefore_);
+        sigaction(SIGXFSZ, &signalBefore_, nullptr);
+    }
+
+private:
+    rlimit limitBefore_{};
+    struct sigaction signalBefore_ {};
+};
+
 TEST(Editor, AFailedSaveIsReportedAndLosesNothing) {
-    TestEditor game(kBare);
+    TestEditor game(kBare + "gravitywell; position 300 300; radius 100; done");
     const std::string old = game.save();
+    ASSERT_GT(old.size(), TinyFiles::kLargest);
     game.reopen();
     game.drag({700, 200}, {600, 300});
 
-    // This is in the way of the temporary file, for any user.
-    const std::filesystem::path obstacle = game.file().string() + ".new";
-    create_directory(obstacle);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(game.save(), old);
+    {
+        const TinyFiles tiny;
+        game.press(TestEditor::Done);
+    }
+    EXPECT_EQ(readFile(game.file()), old);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("free-level-upthehills-99.dat: Is a directory"));
+                HasSubstr("free-level-upthehills-99.dat: File too large"));
     game.expect("edit", "true");
 
-    remove(obstacle);
     EXPECT_THAT(game.save(), HasSubstr("finish 600 300\n"));
     game.expect("edit", "false");
 }

@@ -103,8 +103,9 @@ TEST(Play, ATimedStarCountsDownFromTheReleaseAndIsThenOutOfReach) {
     game.run("frames 120\n expect stars 1");
 }
 
+// The fastest ball moves 64 points a step, further than it is wide, and passes an edge without touching it.
 TEST(Play, ABallThatLeavesAtTheBottomOrASideRestartsTheLevel) {
-    for (const std::string gravity : {"0 -20", "-20 0", "20 -5"}) {
+    for (const std::string gravity : {"0 -20", "-20 0", "20 -5", "1000 0", "-1000 0", "0 -1000"}) {
         SCOPED_TRACE(gravity);
         TestLevel game(levelWith("general\ngravity " + gravity + "\ndone\npanpoints\ncoord 0 0\ndone\n"));
         game.run("tap\n until fading true 200");

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/StoreKeys.h"
 #include "engine/Audio.h"
 #include "support/TestLevel.h"
@@ -108,6 +110,23 @@ TEST(Win, ShowsTheStarsThenTheTimeThenTheScore) {
     game.frames(10);
     EXPECT_THAT(game.texts(), ElementsAre("Final Score:", "3791", "LEVEL 2-99"));
     EXPECT_EQ(game.scene<SceneGame>()->position(), Point{}) << "after the shakes";
+}
+
+// Each row is drawn from the frame in which it is due: the first star at half a second, the time row with
+// its starting value for one frame, the final score a second after the count has ended.
+TEST(Win, EachRowShowsFromTheFrameInWhichItIsDue) {
+    Drop game(1);
+    game.win();
+    std::map<std::string, int> firstFrames;
+    for (int frame = 1; frame <= 200; ++frame) {
+        game.frames(1);
+        firstFrames.try_emplace(game.texts()[0] + " " + game.texts()[1], frame);
+    }
+    EXPECT_EQ(firstFrames["Star Bonus: 1000"], 30);
+    EXPECT_EQ(firstFrames["Time: 0:00 = 1000"], 60);
+    EXPECT_EQ(firstFrames["Time: 0:00 = 996"], 61) << "a sixtieth of 12.5 s";
+    // In single precision, 61 sixtieths of 12.5 s add up to it; the frame after that shows the final row.
+    EXPECT_EQ(firstFrames["Final Score: 1791"], 61 + 61 + 60);
 }
 
 TEST(Win, ARecordEarnsTheBadgeAndWithThreeStarsFireworks) {

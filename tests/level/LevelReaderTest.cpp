@@ -1,5 +1,6 @@
 #include "core/Assets.h"
 #include "core/LineReader.h"
+#include "engine/Pictures.h"
 #include "support/TestLevel.h"
 
 namespace vemo {
@@ -240,6 +241,21 @@ TEST(LevelReader, LeavesTheDefaultForAValueItCannotUse) {
 TEST(LevelReader, HasWaterOnlyInTheHills) {
     TestLevel game("general\nsize 960 640\nbg space 0 0 1\ndone\n", "inorbit");
     EXPECT_FALSE(game.layer().hasWater);
+}
+
+// The scenery of the world brings in its shared sky, and with it the field of stars.
+TEST(LevelReader, InOrbitTheSkyHasItsFieldOfStars) {
+    TestLevel game("general\nsize 960 640\nbg space 0 0\ndone\n", "inorbit");
+    std::multiset<const SpriteFrame*> shown;
+    for (const auto& node : game.layer().sceneNodes) shown.insert(node->sprite->displayFrame());
+    std::size_t stars = 0;
+    for (const std::string& name : numberedFrames("inorbit_bg-star_", 3)) {
+        const SpriteFrame* frame = pictures().frame(name);
+        ASSERT_TRUE(frame) << name;
+        EXPECT_GT(shown.count(frame), 0u) << name;
+        stars += shown.count(frame);
+    }
+    EXPECT_EQ(stars, 50u);
 }
 
 // One section of each kind, set so that it acts on a ball that starts at (480, 500).

@@ -1,3 +1,4 @@
+#include "core/LineReader.h"
 #include "support/TestEditor.h"
 
 namespace vemo {
@@ -84,6 +85,28 @@ TEST(LevelWriter, ASecondSaveChangesNoColourAndCutsNoTimetable) {
     EXPECT_THAT(first, HasSubstr("color 127 127 130 1\n")) << "from 126, 127 and 128";
     game.reopen();
     EXPECT_EQ(game.save(), first);
+}
+
+// The editor adds the offset to a bg line without one. A line that the reader cuts would end the level there.
+TEST(LevelWriter, WritesNoLineThatTheReaderWouldCutAndKeepsTheOldFileInstead) {
+    const auto levelWithBackground = [](std::size_t nameLength) {
+        return "general; bg " + std::string(nameLength, 'n') + "; done; point; position 10 20; done";
+    };
+    const std::size_t longestName = LineReader::kLongestLine - std::string_view("bg  0 0").size();
+    {
+        TestEditor fits(levelWithBackground(longestName));
+        EXPECT_THAT(fits.save(), HasSubstr("point\nposition 10 20\n"));
+    }
+
+    TestEditor cut(levelWithBackground(longestName + 1));
+    ASSERT_FALSE(replaceFile(cut.file(), "general\ndone\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cut.save(), "general\ndone\n");
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr("Cannot save free-level-upthehills-99.dat: its bg line would be longer than the 2047 "
+                  "characters that a level can read\n"));
+    cut.expect("edit", "true");
 }
 
 }  // namespace

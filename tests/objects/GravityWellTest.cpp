@@ -57,11 +57,18 @@ TEST(GravityWell, OneThatPullsAtRestLetsGoUnderAFinger) {
     EXPECT_EQ(wellOf(level).activity, 0);
 }
 
-TEST(GravityWell, GivesTheBallUpToAHoleWithinIt) {
-    TestLevel level(
-        section("general", "size 960 640; start 580 480; finish 480 220") +
-        section("gravitywell", "position 480 320; radius 150; forcenormal 20; velocitymin 8; velocitymax 8"));
-    level.run("tap\n until won true 600");
+// The hole lies on the ball's orbit, so the ball soon reaches it.
+TEST(GravityWell, KeepsTheBallFromAHoleWithinItUntilTheFingerMakesItLetGo) {
+    TestLevel level(section("general", "size 960 640; start 580 480; finish 480 220") +
+                    section("gravitywell",
+                            "position 480 320; radius 150; forcenormal 20; forceactive 0; "
+                            "morphtime 0; velocitymin 8; velocitymax 8"));
+    level.run("tap\n frames 600");
+    EXPECT_TRUE(level.layer().ballInHole);
+    EXPECT_EQ(wellOf(level).heldBall, level.ball());
+    EXPECT_FALSE(level.state<bool>("won"));
+
+    level.run("down\n until won true 300");
 }
 
 TEST(GravityWell, WithoutAnyForceLooksInactive) {
@@ -110,6 +117,43 @@ TEST(GravityWellLook, FillsItsCircleAtAnyRadiusAndPulses) {
         }
         EXPECT_NE(renderer().readTarget(active.front()->texture()).pixels,
                   renderer().readTarget(active[frames / 2]->texture()).pixels);
+    }
+}
+
+// A pulse moves 5/6 of a point in a sixtieth of a second, and the loop is a third of the radius long.
+TEST(GravityWellLook, HasAFrameForEverySixtiethOfItsLoop) {
+    const TestEngine engine;
+    const std::pair<float, std::size_t> cases[] = {
+        {10, 5}, {57, 24}, {100, 41}, {250, 102}, {340, 139}, {440, 180}, {600, 245},
+    };
+    for (const auto& [radius, frames] : cases) {
+        EXPECT_EQ(GravityWell_Cache::of(radius)->look.frameCount(), frames) << radius;
+        EXPECT_EQ(GravityWell_Cache::of(radius)->look.frameTime(), kFrameTime) << radius;
+    }
+    // Larger ones keep to the memory of the largest that has them all.
+    const GravityWellLook huge(2000);
+    EXPECT_GE(huge.frameCount(), 1u);
+    EXPECT_LE(huge.frameCount() * huge.canvasSize().width * huge.canvasSize().height, 245 * 312 * 312);
+}
+
+// Over two rounds of its loop, with the odd frame held twice where the clock's rounding falls short.
+TEST(GravityWell, ShowsTheNextFrameEverySixtiethOfASecond) {
+    for (const auto& [radius, frames] : {std::pair{340, 139}, {440, 180}, {600, 245}}) {
+        SCOPED_TRACE(radius);
+        TestLevel level(oneScreen(
+            "50 600",
+            section("gravitywell", "position 480 320; forcenormal 10; radius " + std::to_string(radius))));
+        const Sprite* rings = dataOf(wellOf(level).sensorFixture->GetBody())->sprites.at(1);
+        std::set<const Texture*> shown;
+        int held = 0;
+        for (int frame = 0; frame < 2 * frames; ++frame) {
+            const Texture* before = rings->texture();
+            level.frames();
+            held += rings->texture() == before;
+            shown.insert(rings->texture());
+        }
+        EXPECT_EQ(shown.size(), frames);
+        EXPECT_LE(held, 2);
     }
 }
 

@@ -168,6 +168,27 @@ TEST(MorphShape, SurvivesAnyOutlineFile) {
     }
 }
 
+TEST(MorphShape, WithoutAnOutlineFileItIsKeptAndShowsNothing) {
+    const std::string empty = oneScreen("485 350", "");
+    TestSetup setup = withOutline("", true);
+    setup.removed = {"shape-nowhere.dat"};
+    TestLevel level(empty, kWorld, setup);
+    level.frames(5);
+    const Image bare = level.screenshot();
+
+    for (const char* name : {"nowhere", "test"}) {
+        SCOPED_TRACE(name);
+        level.rewrite(
+            empty + section("shape", std::string("shapename ") + name + "; position 480 320") +
+            section("shape", std::string("shapename ") + name + "; position 200 100; size 300 200"));
+        level.level(level.id);
+        level.frames(5);
+        ASSERT_EQ(level.layer().morphShapes.size(), 2u);
+        EXPECT_TRUE(level.layer().morphShapes[0]->edgeFixtures.empty());
+        EXPECT_TRUE(level.screenshot().pixels == bare.pixels);
+    }
+}
+
 TEST(MorphShape, IsLeftOutWhenItCannotBeDrawn) {
     std::string shapes;
     for (const char* keys : {"size -400 100", "size 400 0", "size 900000 900000", "size 16000 16000",

@@ -26,7 +26,7 @@ std::string windyLevel(const std::function<float(float)>& x = std::identity(), f
     std::ostringstream text;
     text << "general\nsize 1400 1600\nstart " << x(300) << " 1500\nfinish " << x(800) << " 200\ndone\n"
          << "panpoints\ncoord " << x(800) << " 200\ndone\n"
-         << "wind\nposition " << x(700) << " 1100\nsize 1400 900\nspeedactive 12\ninternalrotation " << gustTo
+         << "wind\nposition " << x(700) << " 1100\nsize 1400 900\nspeedactive 6\ninternalrotation " << gustTo
          << "\ndone\n";
     for (const int y : {230, 260, 290}) text << "point\nposition " << x(790) << ' ' << y << "\ndone\n";
     return text.str();
@@ -85,7 +85,11 @@ TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
     EXPECT_LE(review.timing.size(), 3);
     EXPECT_EQ(review.neverPressing.text(), "fell 0*");
     const engine::Image image = engine::decodeImage(engine::readFile(picture).value()).value();
-    EXPECT_GT(std::ranges::count(image.pixels, engine::Color{140, 255, 140}), 500) << "the route";
+    // Green while the finger is up, orange while it is down.
+    const auto isRoute = [](engine::Color pixel) {
+        return pixel == engine::Color{140, 255, 140} || pixel == engine::Color{255, 150, 40};
+    };
+    EXPECT_GT(std::ranges::count_if(image.pixels, isRoute), 500) << "the route";
 
     // A hand's near miss is mended, and the idea stays.
     const Timing miss = review.timing.moved(1, 12);
@@ -129,7 +133,7 @@ TEST_F(Solve, MeasuresHowOftenAHandsTimingStillWins) {
     // In such a gale the ball only reaches the hole with a press of 6 or 7 frames, which a hand that may be 6
     // frames off on each end makes in about one run of seven.
     writeLevel(1,
-               std::regex_replace(windyLevel(), std::regex("speedactive 12"), "speedactive 90\nmorphtime 0"));
+               std::regex_replace(windyLevel(), std::regex("speedactive 6"), "speedactive 90\nmorphtime 0"));
     // A short drop through three stars into the hole, whatever the finger does.
     const std::string star = "point\nposition 300 305\ndone\n";
     writeLevel(2, "general\nsize 960 640\nstart 300 310\nfinish 300 300\ndone\n" + star + star + star);

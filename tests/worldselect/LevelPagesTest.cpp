@@ -101,12 +101,23 @@ TEST(LevelPages, OfTwoBoxesPressedInQuickSuccessionTheFirstStarts) {
     EXPECT_EQ(game.scene<LoadingScene>(), first);
 }
 
-TEST(LevelPages, AWorldWithoutItsListHasNoBoxes) {
-    TestWorldSelect game({.removed = {"free-levels-upthehills.dat"}});
-    game.open();
-    game.openLevelPages();
-    game.flick(-300);
-    game.run("tap 150 190\n frames 30\n expect view levels\n tap 60 60\n frames 1\n expect view world");
+TEST(LevelPages, AWorldWithoutItsListHasNoPagesAndNoDots) {
+    const TestSetup setups[] = {{.removed = {"free-levels-upthehills.dat"}},
+                                {.assets = {{"free-levels-upthehills.dat", ""}}},
+                                {.assets = {{"free-levels-upthehills.dat", "level\nlvl 1\n"}}}};
+    for (const TestSetup& setup : setups) {
+        TestWorldSelect game(setup);
+        game.open();
+        const World& world = *game.layer().currentWorld;
+        ASSERT_EQ(world.name, "upthehills");
+        EXPECT_TRUE(world.pageLayers.empty());
+        EXPECT_TRUE(world.pageDotSprites.empty());
+        EXPECT_EQ(world.levelPages->getTotalScreens(), 0);
+
+        game.openLevelPages();
+        game.flick(-300);
+        game.run("tap 150 190\n frames 30\n expect view levels\n tap 60 60\n frames 1\n expect view world");
+    }
 }
 
 TEST(LevelPages, TheWayBackFromALevelLeadsToItsPageOrTheNearest) {

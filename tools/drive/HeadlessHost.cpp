@@ -22,6 +22,7 @@ constexpr long kRandomSeed = 1;
 HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options)) {
     std::ranges::for_each(options_.assetFolders, checkAssetFolder);
     if (!options_.dataFolder) options_.dataFolder = temporaryData_.emplace().path();
+    if (!dataFolder().empty()) heldData_.emplace(dataFolder());
     if (options_.drawing) surface_ = std::make_unique<GlSurface>(options_.size, GlSurface::Kind::Offscreen);
     restartEngine();
 }

@@ -6,6 +6,7 @@
 #include "drive/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "host/DataFolder.h"
 #include "host/SurfaceSize.h"
 
 namespace vemo {
@@ -68,6 +69,7 @@ private:
 
     HeadlessOptions options_;
     std::optional<TempFolder> temporaryData_;
+    std::optional<DataFolder> heldData_;
     std::vector<engine::HostCall> hostCalls_;
     std::unique_ptr<GlSurface> surface_;
     std::optional<engine::Engine> engine_;

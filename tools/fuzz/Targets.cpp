@@ -13,6 +13,7 @@
 #include "engine/FrameList.h"
 #include "engine/Pictures.h"
 #include "game/SceneGameLayer.h"
+#include "level/LevelWriter.h"
 #include "monkey/Monkey.h"
 #include "monkey/Sight.h"
 #include "screens/MenuNavigation.h"
@@ -48,7 +49,10 @@ void editLevel(Driver& game) {
     game.edit(kLevel);
     Monkey(game, kMonkeySeed).touch(40);
     SceneGameLayer* level = levelOnShow();
-    if (level && level->editMode && !level->savelevel()) throw HostError("the level cannot be saved");
+    // A level that cannot be written whole is not written at all.
+    const bool writable = level && !LevelWriter::firstLineTooLong(LevelWriter::textOf(*level));
+    if (level && level->editMode && !level->savelevel() && writable)
+        throw HostError("the level cannot be saved");
     openLevel(kLevel, OpeningPan::Shown);
     game.run("frames 35\n tap\n frames 15");
 }

@@ -38,6 +38,7 @@ DesktopOptions prepare(DesktopOptions options) {
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(prepare(options)),
+      dataFolder_(options_.dataFolder),
       surface_(options.size, options.fullscreen ? GlSurface::Kind::Fullscreen : GlSurface::Kind::Window),
       services_(options_.dataFolder, surface_.window()),
       engine_(

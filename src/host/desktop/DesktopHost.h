@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/DataFolder.h"
 #include "host/GlSurface.h"
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/Fingers.h"
@@ -35,6 +36,7 @@ private:
     engine::Point fingerPlace(float xFraction, float yFraction) const;
 
     DesktopOptions options_;
+    DataFolder dataFolder_;  // before anything that reads or writes in it
     GlSurface surface_;
     DesktopServices services_;
     engine::Engine engine_;
