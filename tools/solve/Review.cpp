@@ -54,9 +54,10 @@ void Review::playVariants(const Workshop& workshop) {
 }
 
 void Review::checkPlay() {
-    require(forgiveness.hole >= Forgiveness::kRequiredHole,
-            "a hand reaches the hole in " + percent(forgiveness.hole) + " of its runs, under " +
-                percent(Forgiveness::kRequiredHole));
+    const float requiredHole = level.number <= Forgiveness::kEasyLevels ? Forgiveness::kRequiredHoleWhenEasy
+                                                                        : Forgiveness::kRequiredHole;
+    require(forgiveness.hole >= requiredHole, "a hand reaches the hole in " + percent(forgiveness.hole) +
+                                                  " of its runs, under " + percent(requiredHole));
     require(forgiveness.allStars >= Forgiveness::kRequiredAllStars,
             "a hand keeps three stars in " + percent(forgiveness.allStars) + " of its runs, under " +
                 percent(Forgiveness::kRequiredAllStars));
