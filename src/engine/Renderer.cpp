@@ -170,6 +170,11 @@ void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
 }
 
+void Renderer::finish() {
+    flush();
+    if (enabled_) glFinish();
+}
+
 Image Renderer::readSurface() {
     Image image = readPixels(nullptr, view_.surface);
     image.flipVertically();

@@ -56,6 +56,8 @@ public:
     void drawFrame(const View& view, const Drawing& drawing);
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int drawCalls() const { return lastFrameDrawCalls_; }
+    // Returns once everything asked of GL so far has been drawn.
+    void finish();
 
     // What has been drawn, top row first. All transparent while disabled.
     Image readSurface();

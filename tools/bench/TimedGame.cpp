@@ -1,7 +1,5 @@
 #include "bench/TimedGame.h"
 
-#include <GLES/gl.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -32,10 +30,7 @@ Frames TimedGame::measure(const std::function<void()>& play) {
 }
 
 void TimedGame::runFrame() {
-    frames_.milliseconds.push_back(millisecondsOf([this] {
-        Driver::runFrame();
-        if (options().drawing) glFinish();
-    }));
+    frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
     frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
 }
 
