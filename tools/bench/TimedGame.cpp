@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "engine/Renderer.h"
 
@@ -13,11 +14,26 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace {
+
+// Of every thread of the process, the driver's own included.
+double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
 double Frames::percentile(double share) const {
     std::vector<double> sorted = milliseconds;
     std::ranges::sort(sorted);
     const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
     return sorted.at(rank - 1);
+}
+
+double Frames::cpuMillisecondsPerFrame() const {
+    return cpuMilliseconds / static_cast<double>(milliseconds.size());
 }
 
 TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
@@ -30,7 +46,9 @@ Frames TimedGame::measure(const std::function<void()>& play) {
 }
 
 void TimedGame::runFrame() {
+    const double processorBefore = processorMilliseconds();
     frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
+    frames_.cpuMilliseconds += processorMilliseconds() - processorBefore;
     frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
 }
 

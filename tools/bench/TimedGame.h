@@ -13,12 +13,16 @@ double millisecondsOf(const std::function<void()>& work);
 struct Frames {
     // The time that this share of the frames stay within.
     double percentile(double share) const;
+    // Of all the process's threads, on average.
+    double cpuMillisecondsPerFrame() const;
 
     std::vector<double> milliseconds;
+    double cpuMilliseconds = 0;
     int mostDrawCalls = 0;
 };
 
-// The game at 1280x720 with a stopwatch on every frame, which stops when GL has finished drawing it.
+// The game at 1280x720 with a stopwatch and a count of processor time on every frame, which stop when GL has
+// finished drawing it.
 class TimedGame : public Driver {
 public:
     TimedGame(const std::filesystem::path& assets, bool drawing);
