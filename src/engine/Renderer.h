@@ -81,6 +81,7 @@ private:
     struct Batch {
         Ref<Texture> texture;
         Blend blend = Blend::Premultiplied;
+        bool untinted = false;  // every vertex white, so that the texels can be taken as they are
     };
 
     // Where and how pixels land.
@@ -91,7 +92,7 @@ private:
         Rect clip;
     };
 
-    void use(Texture* texture, Blend blend);
+    void use(Texture* texture, Blend blend, bool untinted = false);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
     void noteInk(Texture& target) const;
