@@ -25,15 +25,10 @@ double processorMilliseconds() {
 
 }  // namespace
 
-double Frames::percentile(double share) const {
-    std::vector<double> sorted = milliseconds;
-    std::ranges::sort(sorted);
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-    return sorted.at(rank - 1);
-}
-
-double Frames::cpuMillisecondsPerFrame() const {
-    return cpuMilliseconds / static_cast<double>(milliseconds.size());
+double percentileOf(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values.at(rank - 1);
 }
 
 TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
@@ -48,7 +43,7 @@ Frames TimedGame::measure(const std::function<void()>& play) {
 void TimedGame::runFrame() {
     const double processorBefore = processorMilliseconds();
     frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
-    frames_.cpuMilliseconds += processorMilliseconds() - processorBefore;
+    frames_.cpuMilliseconds.push_back(processorMilliseconds() - processorBefore);
     frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
 }
 

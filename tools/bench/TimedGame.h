@@ -9,15 +9,18 @@ namespace vemo::bench {
 
 double millisecondsOf(const std::function<void()>& work);
 
+// The value that this share of the values stay within.
+double percentileOf(std::vector<double> values, double share);
+
 // What a stretch of play cost.
 struct Frames {
     // The time that this share of the frames stay within.
-    double percentile(double share) const;
-    // Of all the process's threads, on average.
-    double cpuMillisecondsPerFrame() const;
+    double percentile(double share) const { return percentileOf(milliseconds, share); }
+    // Of all the process's threads, in the median frame, so that the first sight of a sheet does not count.
+    double cpuMillisecondsPerFrame() const { return percentileOf(cpuMilliseconds, 0.5); }
 
     std::vector<double> milliseconds;
-    double cpuMilliseconds = 0;
+    std::vector<double> cpuMilliseconds;
     int mostDrawCalls = 0;
 };
 
