@@ -228,11 +228,13 @@ void Renderer::warmUp() {
     view_ = view;
 }
 
+// Whether the colour is needed is found out along the way, so that tints never split a batch.
 void Renderer::use(Texture* texture, Blend blend, bool untinted) {
-    untinted &= texture != nullptr;
-    if (batch_.texture == texture && batch_.blend == blend && batch_.untinted == untinted) return;
-    flush();
-    batch_ = {texture, blend, untinted};
+    if (batch_.texture != texture || batch_.blend != blend) {
+        flush();
+        batch_ = {texture, blend};
+    }
+    batch_.untinted &= untinted;
 }
 
 void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color,
@@ -270,6 +272,7 @@ void Renderer::flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     if (output_.target) noteInk(*output_.target);
     vertices_.clear();
+    batch_.untinted = true;
     ++drawCalls_;
 }
 

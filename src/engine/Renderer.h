@@ -40,6 +40,11 @@ public:
     void drawCircle(Point center, float radius, int segments, const Pen& pen);
     void drawPoint(Point point, const Pen& pen);
 
+    // Whether a quad of this texture and blend would join the draw call under way.
+    bool continuesBatch(const Texture* texture, Blend blend) const {
+        return !vertices_.empty() && batch_.texture == texture && batch_.blend == blend;
+    }
+
     // Scopes. Each runs its drawing, disabled or not, and leaves everything as it was.
 
     void withAlphaOnly(const Drawing& drawing);
@@ -81,7 +86,7 @@ private:
     struct Batch {
         Ref<Texture> texture;
         Blend blend = Blend::Premultiplied;
-        bool untinted = false;  // every vertex white, so that the texels can be taken as they are
+        bool untinted = true;  // every vertex white so far, so that the texels can be taken as they are
     };
 
     // Where and how pixels land.

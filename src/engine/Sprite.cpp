@@ -53,9 +53,12 @@ void Sprite::draw() {
         drawPart(rect_, tint, blend_);
         return;
     }
-    // Drawn unblended, an opaque piece changes no pixel; one kind after the other keeps the draw calls few.
+    // Drawn unblended, an opaque piece changes no pixel. The pieces do not overlap, so they may go in any
+    // order: one kind after the other, starting with the kind of the draw call under way, keeps the calls
+    // few.
     const bool mayReplace = blend_ == Blend::Premultiplied && tint.a == 255;
-    for (const bool opaque : {false, true}) {
+    const bool opaqueFirst = mayReplace && renderer().continuesBatch(texture_, Blend::Replace);
+    for (const bool opaque : {opaqueFirst, !opaqueFirst}) {
         for (const InkPiece& piece : pieces) {
             const Rect part = piece.rect.overlap(rect_);
             if (piece.opaque != opaque || part.width == 0 || part.height == 0) continue;
