@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,6 +62,13 @@ struct Rect {
     }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
+    }
+    // Empty, with no width or height, where they do not overlap.
+    constexpr Rect overlap(const Rect& other) const {
+        const float left = std::max(x, other.x);
+        const float bottom = std::max(y, other.y);
+        return {left, bottom, std::max(std::min(maxX(), other.maxX()) - left, 0.0f),
+                std::max(std::min(maxY(), other.maxY()) - bottom, 0.0f)};
     }
 };
 

@@ -26,12 +26,13 @@ bool allLieInside(const auto& pictures, const Texture& texture) {
     });
 }
 
-// An opaque picture this large earns a draw call of its own, in which nothing is blended: a software
-// renderer spends as long on blending as on the drawing. Smaller ones, such as specks, keep their batch.
-constexpr float kLeastBackdropPixels = 64 * 64;
+// A picture this large is drawn in pieces, which leave out what is transparent and need no blending where
+// it is opaque: a software renderer spends as long on blending as on the drawing. Smaller ones, such as
+// specks, are drawn whole, in fewer corners.
+constexpr float kLeastPiecedPixels = 64 * 64;
 
 bool isLarge(const Rect& rect) {
-    return rect.width * rect.height >= kLeastBackdropPixels;
+    return rect.width * rect.height >= kLeastPiecedPixels;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ bool Pictures::loadFrames(std::string_view frameListFile) {
     if (!sheet || !allLieInside(list->frames, *sheet)) return false;
     for (FrameList::Frame& frame : list->frames) {
         const Ref<SpriteFrame> made = makeRef<SpriteFrame>(sheet, frame.rect);
-        made->backdrop = isLarge(frame.rect) && sheet->isOpaque(frame.rect);
+        if (isLarge(frame.rect)) made->pieces = sheet->inkedPieces(frame.rect);
         addFrame(std::move(frame.name), made.get());
     }
     return true;

@@ -92,7 +92,7 @@ void Renderer::fillTriangles(std::span<const Point> corners, const Pen& pen) {
 void Renderer::fillTriangles(std::span<const Point> corners, Texture* texture,
                              std::span<const Point> coordinates) {
     if (!enabled_ || !texture) return;
-    use(texture, Blend::Premultiplied);
+    use(texture, Blend::Premultiplied, true);
     const std::size_t count = std::min(corners.size(), coordinates.size()) / 3 * 3;
     for (std::size_t i = 0; i < count; ++i) {
         vertices_.push_back({transform_.apply(corners[i]), coordinates[i], kWhite});
@@ -170,6 +170,11 @@ void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
 }
 
+void Renderer::finish() {
+    flush();
+    if (enabled_) glFinish();
+}
+
 Image Renderer::readSurface() {
     Image image = readPixels(nullptr, view_.surface);
     image.flipVertically();
@@ -214,23 +219,29 @@ void Renderer::warmUp() {
         for (const Blend blend : {Blend::Premultiplied, Blend::Straight, Blend::Replace}) {
             addQuad({0, 0, 1, 1}, {}, nullptr, kBlack, blend);
         }
-        addQuad({0, 0, 1, 1}, {}, sheet, kBlack, Blend::Premultiplied);
+        // Tinted and not, blended and not.
+        for (const Blend blend : {Blend::Premultiplied, Blend::Replace}) {
+            for (const Color tint : {kBlack, kWhite}) addQuad({0, 0, 1, 1}, {}, sheet, tint, blend);
+        }
     });
     glFinish();
     view_ = view;
 }
 
-void Renderer::use(Texture* texture, Blend blend) {
-    if (batch_.texture == texture && batch_.blend == blend) return;
-    flush();
-    batch_ = {texture, blend};
+// Whether the colour is needed is found out along the way, so that tints never split a batch.
+void Renderer::use(Texture* texture, Blend blend, bool untinted) {
+    if (batch_.texture != texture || batch_.blend != blend) {
+        flush();
+        batch_ = {texture, blend};
+    }
+    batch_.untinted &= untinted;
 }
 
 void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color,
                        Blend blend) {
     const auto [width, height] = outputSize();
     if (leavesNoTrace(color, blend) || !transform_.bounds(area).intersects({0, 0, width, height})) return;
-    use(texture, blend);
+    use(texture, blend, color == kWhite);
 
     // Texture rows run downwards.
     const Vertex bottomLeft{transform_.apply({area.x, area.y}), {coordinates.x, coordinates.maxY()}, color};
@@ -247,6 +258,8 @@ void Renderer::flush() {
     if (batch_.texture) {
         glEnable(GL_TEXTURE_2D);
         batch_.texture->bind();
+        // A software renderer shades texels that it need not multiply by the colour in far fewer steps.
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, batch_.untinted ? GL_REPLACE : GL_MODULATE);
     } else {
         glDisable(GL_TEXTURE_2D);
     }
@@ -259,6 +272,7 @@ void Renderer::flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     if (output_.target) noteInk(*output_.target);
     vertices_.clear();
+    batch_.untinted = true;
     ++drawCalls_;
 }
 

@@ -40,6 +40,11 @@ public:
     void drawCircle(Point center, float radius, int segments, const Pen& pen);
     void drawPoint(Point point, const Pen& pen);
 
+    // Whether a quad of this texture and blend would join the draw call under way.
+    bool continuesBatch(const Texture* texture, Blend blend) const {
+        return !vertices_.empty() && batch_.texture == texture && batch_.blend == blend;
+    }
+
     // Scopes. Each runs its drawing, disabled or not, and leaves everything as it was.
 
     void withAlphaOnly(const Drawing& drawing);
@@ -56,6 +61,8 @@ public:
     void drawFrame(const View& view, const Drawing& drawing);
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int drawCalls() const { return lastFrameDrawCalls_; }
+    // Returns once everything asked of GL so far has been drawn.
+    void finish();
 
     // What has been drawn, top row first. All transparent while disabled.
     Image readSurface();
@@ -79,6 +86,7 @@ private:
     struct Batch {
         Ref<Texture> texture;
         Blend blend = Blend::Premultiplied;
+        bool untinted = true;  // every vertex white so far, so that the texels can be taken as they are
     };
 
     // Where and how pixels land.
@@ -89,7 +97,7 @@ private:
         Rect clip;
     };
 
-    void use(Texture* texture, Blend blend);
+    void use(Texture* texture, Blend blend, bool untinted = false);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
     void noteInk(Texture& target) const;

@@ -47,18 +47,39 @@ void Sprite::setSmooth(bool smooth) {
 }
 
 void Sprite::draw() {
-    Rect source = rect_;
-    if (flipX_) source = {source.maxX(), source.y, -source.width, source.height};
-    if (flipY_) source = {source.x, source.maxY(), source.width, -source.height};
     const Color tint = blend_ == Blend::Premultiplied ? color().premultiplied() : color();
-    const Blend blend = hidesWhatIsUnder(tint) ? Blend::Replace : blend_;
-    renderer().drawQuad({0, 0, rect_.width, rect_.height}, texture_, source, tint, blend);
+    const std::span<const InkPiece> pieces = inkedPieces();
+    if (pieces.empty()) {
+        drawPart(rect_, tint, blend_);
+        return;
+    }
+    // Drawn unblended, an opaque piece changes no pixel. The pieces do not overlap, so they may go in any
+    // order: one kind after the other, starting with the kind of the draw call under way, keeps the calls
+    // few.
+    const bool mayReplace = blend_ == Blend::Premultiplied && tint.a == 255;
+    const bool opaqueFirst = mayReplace && renderer().continuesBatch(texture_, Blend::Replace);
+    for (const bool opaque : {opaqueFirst, !opaqueFirst}) {
+        for (const InkPiece& piece : pieces) {
+            const Rect part = piece.rect.overlap(rect_);
+            if (piece.opaque != opaque || part.width == 0 || part.height == 0) continue;
+            drawPart(part, tint, opaque && mayReplace ? Blend::Replace : blend_);
+        }
+    }
 }
 
-// Then drawing it unblended changes no pixel.
-bool Sprite::hidesWhatIsUnder(Color tint) const {
-    return frame_ && frame_->backdrop && texture_ == frame_->texture && frame_->rect.contains(rect_) &&
-           blend_ == Blend::Premultiplied && tint.a == 255;
+std::span<const InkPiece> Sprite::inkedPieces() const {
+    if (!frame_ || texture_ != frame_->texture || !frame_->rect.contains(rect_)) return {};
+    return frame_->pieces;
+}
+
+void Sprite::drawPart(const Rect& part, Color tint, Blend blend) const {
+    // The texture's rows run downwards, and y upwards.
+    const Rect area{flipX_ ? rect_.maxX() - part.maxX() : part.x - rect_.x,
+                    flipY_ ? part.y - rect_.y : rect_.maxY() - part.maxY(), part.width, part.height};
+    Rect source = part;
+    if (flipX_) source = {source.maxX(), source.y, -source.width, source.height};
+    if (flipY_) source = {source.x, source.maxY(), source.width, -source.height};
+    renderer().drawQuad(area, texture_, source, tint, blend);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/Node.h"
 #include "engine/SpriteFrame.h"
 
@@ -39,7 +41,9 @@ public:
     void draw() override;
 
 private:
-    bool hidesWhatIsUnder(Color tint) const;
+    std::span<const InkPiece> inkedPieces() const;
+    // Of the texture rectangle, flipped as the whole is.
+    void drawPart(const Rect& part, Color tint, Blend blend) const;
 
     Ref<Texture> texture_;
     Ref<SpriteFrame> frame_;

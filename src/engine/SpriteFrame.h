@@ -11,8 +11,9 @@ struct SpriteFrame : Object {
     SpriteFrame(Texture* texture, const Rect& rect) : texture(texture), rect(rect) {}
 
     Ref<Texture> texture;
-    Rect rect;              // pixels, from the texture's top left corner
-    bool backdrop = false;  // large and wholly opaque, so that it hides all that lies under it
+    Rect rect;  // pixels, from the texture's top left corner
+    // Of a large one, what is to be drawn of it; none: all of it, blended.
+    std::vector<InkPiece> pieces;
 };
 
 // Frames shown one after another by the animate() action.

@@ -1,7 +1,5 @@
 #include "engine/Texture.h"
 
-#include <cmath>
-
 #include "engine/Gl.h"
 
 namespace engine {
@@ -15,20 +13,9 @@ Texture::Texture(Image image, Reload reload)
 
 Texture::Texture(int width, int height) : width_(width), height_(height), premultiplied_(false) {}
 
-bool Texture::isOpaque(const Rect& area) const {
-    const auto left = static_cast<int>(std::floor(area.x));
-    const auto top = static_cast<int>(std::floor(area.y));
-    const auto right = static_cast<int>(std::ceil(area.maxX()));
-    const auto bottom = static_cast<int>(std::ceil(area.maxY()));
-    if (backup_.pixels.empty() || left < 0 || top < 0 || right > backup_.width || bottom > backup_.height) {
-        return false;
-    }
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (backup_.at(x, y).a != 255) return false;
-        }
-    }
-    return left < right && top < bottom;
+std::vector<InkPiece> Texture::inkedPieces(const Rect& area) const {
+    if (backup_.pixels.empty()) return {{area, false}};
+    return findInk(backup_, area);
 }
 
 void Texture::setSmooth(bool smooth) {

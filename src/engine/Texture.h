@@ -5,6 +5,7 @@
 #include "engine/Geometry.h"
 #include "engine/GlName.h"
 #include "engine/Image.h"
+#include "engine/Ink.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -22,9 +23,10 @@ public:
 
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool isPremultiplied() const { return premultiplied_; }
-    // Whether every pixel of the area (in pixels from the top left) is opaque. It is known only while the
-    // texture holds its pixels, before they go to GL; after that the answer is false.
-    bool isOpaque(const Rect& area) const;
+    // The pieces of the area (in pixels from the top left) that are to be drawn, as findInk() gives them.
+    // They are known only while the texture holds its pixels, before they go to GL; after that the area is
+    // one piece, not opaque.
+    std::vector<InkPiece> inkedPieces(const Rect& area) const;
 
     // Linear filtering (the default) or nearest-neighbour.
     void setSmooth(bool smooth);

@@ -1,5 +1,7 @@
 #include "host/GlSurface.h"
 
+#include <cstdlib>
+
 #include "engine/Gl.h"
 #include "engine/MutedErrors.h"
 #include "host/HostError.h"
@@ -60,9 +62,17 @@ Uint32 windowFlags(GlSurface::Kind kind) {
     return kind == GlSurface::Kind::Fullscreen ? kVisible | SDL_WINDOW_FULLSCREEN_DESKTOP : kVisible;
 }
 
+// Mesa's software renderer starts a drawing thread for every core, and on frames of this size they spend most
+// of their time waiting on each other: drawing in the game's own thread costs the least processor time. Only
+// that renderer reads the setting, and one that the user has made stands.
+void drawInTheGamesOwnThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
+}
+
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
+    drawInTheGamesOwnThread();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for events here, so an interrupt that became one would be ignored.

@@ -1,5 +1,8 @@
 #include <gtest/gtest-spi.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <numeric>
 
 #include "engine/Files.h"
@@ -71,6 +74,24 @@ TEST(DriveScript, SavesTheSamePictureAfterLosingTheContext) {
                                          std::plus(), std::equal_to());
     EXPECT_GT(same, before.pixels.size() * 99 / 100);
     EXPECT_LT(std::ranges::count(after.pixels, after.at(0, 0)), same);
+}
+
+double residentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(getpagesize()) / 1e6;
+}
+
+// Each frame that nobody waited for used to stay queued in the driver, some 200 KB at this size.
+TEST(DriveScript, KeepsItsMemoryOverManyDrawnFrames) {
+    TestGame game({.size = {240, 160}, .drawing = true});
+    game.run("level upthehills 1\ntap\nframes 60");
+    const double before = residentMegabytes();
+
+    game.frames(600);
+
+    EXPECT_LT(residentMegabytes() - before, 20);
 }
 
 TEST(TestGame, FailsATestInWhichAnAssetWasMissing) {

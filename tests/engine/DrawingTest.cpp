@@ -152,6 +152,56 @@ TEST_F(Drawing, OpaqueBackdropHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_EQ(at(48, 16), kRed);
 }
 
+// Cut into pieces, blended only where it is not opaque, a large frame must look just as it does whole.
+TEST_F(Drawing, LargeFrameLooksTheSameInPiecesUnderAnyTransform) {
+    Image hills(64, 64);
+    for (int x = 0; x < 64; ++x) {
+        const int edge = 20 + (x * 7) % 13;
+        hills.at(x, edge) = Color{0, 60, 0, 120};
+        for (int y = edge + 1; y < 64; ++y) hills.at(x, y) = Color{static_cast<std::uint8_t>(x * 4), 160, 40};
+    }
+    engine.writeAsset("hills.png", hills);
+    engine.writeAsset("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>hills.png</key><dict><key>frame</key><string>{{0,0},{64,64}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>hills.png</string></dict></dict></plist>)");
+    engine.writeAsset("whole.png", hills);
+    pictures().addFrames("sheet.plist");
+    ASSERT_GT(pictures().frame("hills.png")->pieces.size(), 2u);
+    engine.add(make<ColorLayer>(kBlue));
+    Sprite* const sprites[] = {engine.add(Sprite::withFrame("hills.png")),
+                               engine.add(Sprite::withFile("whole.png"))};
+
+    const struct {
+        const char* name;
+        float scale, rotation;
+        bool flipX, smooth;
+        std::uint8_t opacity;
+    } cases[] = {
+        {"as it is", 1, 0, false, false, 255},  {"enlarged", 2.5f, 0, false, false, 255},
+        {"shrunk", 0.7f, 0, false, false, 255}, {"turned", 1.2f, 25, false, false, 255},
+        {"mirrored", 1, 0, true, false, 255},   {"smooth", 1.7f, 10, false, true, 255},
+        {"faded", 1, 0, false, false, 140},
+    };
+    for (const auto& [name, scale, rotation, flipX, smooth, opacity] : cases) {
+        SCOPED_TRACE(name);
+        std::array<Image, 2> shots;
+        for (int shown = 0; shown < 2; ++shown) {
+            for (Sprite* sprite : sprites) {
+                sprite->setVisible(sprite == sprites[shown]);
+                sprite->setPosition({31.3f, 30.6f});
+                sprite->setScale(scale);
+                sprite->setRotation(rotation);
+                sprite->setFlipX(flipX);
+                sprite->setSmooth(smooth);
+                sprite->setOpacity(opacity);
+            }
+            shoot();
+            shots[shown] = shot;
+        }
+        EXPECT_EQ(shots[0].pixels, shots[1].pixels);
+    }
+}
+
 TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
     struct Painter : Node {
         void draw() override {

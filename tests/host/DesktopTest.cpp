@@ -5,6 +5,7 @@
 #include "engine/Files.h"
 #include "engine/Layer.h"
 #include "host/DropLevel.h"
+#include "host/GlSurface.h"
 #include "host/desktop/DesktopHost.h"
 #include "support/Matchers.h"
 #include "support/Shell.h"
@@ -32,6 +33,20 @@ std::vector<float> pace(Finish finish) {
         now = FramePacer::Clock::time_point(finish(now.time_since_epoch()));
     }
     return lengths;
+}
+
+// Mesa's software renderer reads this when the first context is made; nothing else does.
+TEST(GlSurface, DrawsInTheGamesOwnThreadUnlessTheUserSaysOtherwise) {
+    for (const char* asked : {static_cast<const char*>(nullptr), "3"}) {
+        if (asked) {
+            setenv("LP_NUM_THREADS", asked, 1);
+        } else {
+            unsetenv("LP_NUM_THREADS");
+        }
+        { const GlSurface surface({64, 64}, GlSurface::Kind::Offscreen); }
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), asked ? asked : "0");
+    }
+    unsetenv("LP_NUM_THREADS");
 }
 
 TEST(FramePacer, GivesSixtyExactFramesASecondOnAnyMonitor) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kLongestFrame = 8;  // milliseconds
 constexpr double kMostTimesThreeLayers = 3.5;
+constexpr double kMostProcessorTimesThreeLayers = 2;
 constexpr int kRestarts = 300;
 constexpr double kMegabyte = 1e6;
 
@@ -31,8 +32,9 @@ struct Worst {
 };
 
 void printRow(const std::string& name, const Frames& frames) {
-    std::printf("%-28s %7zu %9.2f %9.2f %11d\n", name.c_str(), frames.milliseconds.size(),
-                frames.percentile(0.5), frames.percentile(0.99), frames.mostDrawCalls);
+    std::printf("%-28s %7zu %9.2f %9.2f %9.2f %11d\n", name.c_str(), frames.milliseconds.size(),
+                frames.percentile(0.5), frames.percentile(0.99), frames.cpuMillisecondsPerFrame(),
+                frames.mostDrawCalls);
 }
 
 void printFigure(const char* name, const Worst& figure, double reach, bool reached) {
@@ -78,7 +80,8 @@ public:
 
     void measure() {
         launch_.value = launchMilliseconds(request_.assets);
-        std::printf("%-28s %7s %9s %9s %11s\n", "at 1280x720", "frames", "median ms", "99% ms", "draw calls");
+        std::printf("%-28s %7s %9s %9s %9s %11s\n", "at 1280x720", "frames", "median ms", "99% ms", "CPU ms",
+                    "draw calls");
         {
             TimedGame game(request_.assets, true);
             measureScreens(game);
@@ -91,10 +94,13 @@ public:
 
     void print() const {
         const Worst ratio{slowestFrame_.value / threeLayers_, slowestFrame_.where};
+        const Worst processorRatio{busiestLevel_.value / threeLayersProcessor_, busiestLevel_.where};
         constexpr double kLeastFramesASecond = 10000;
         std::printf("\n%-42s %10s %8s\n", "figure", "measured", "reach");
         printAtMost("99th-percentile frame, ms", slowestFrame_, kLongestFrame);
         printAtMost("the same, in frames of three layers", ratio, kMostTimesThreeLayers);
+        printAtMost("CPU a frame in a level, in three layers", processorRatio,
+                    kMostProcessorTimesThreeLayers);
         printAtMost("draw calls in a level", drawCalls_, 40);
         printFigure("frames a second without drawing", {framesASecond_}, kLeastFramesASecond,
                     framesASecond_ >= kLeastFramesASecond);
@@ -138,9 +144,11 @@ private:
         const Frames frames = game.measure([&] { game.frames(600); });
         printRow("three blended layers", frames);
         threeLayers_ = frames.percentile(0.5);
+        threeLayersProcessor_ = frames.cpuMillisecondsPerFrame();
     }
 
     void measureLevels(TimedGame& game) {
+        Frames busiest;
         for (const LevelId& level : levels()) {
             // From another screen, and then from the level itself.
             for (int start = 0; start < 2; ++start)
@@ -149,7 +157,10 @@ private:
             if (request_.everyRow) printRow(level.text(), frames);
             slowestFrame_.offer(frames.percentile(0.99), level.text());
             drawCalls_.offer(frames.mostDrawCalls, level.text());
+            if (frames.cpuMillisecondsPerFrame() > busiestLevel_.value) busiest = frames;
+            busiestLevel_.offer(frames.cpuMillisecondsPerFrame(), level.text());
         }
+        printRow("busiest level, " + busiestLevel_.where, busiest);
     }
 
     // Building the level, plus the slowest frame of its fade, which is the one that first draws it.
@@ -179,11 +190,13 @@ private:
 
     const Request& request_;
     Worst slowestFrame_;
+    Worst busiestLevel_;  // by processor time a frame
     Worst drawCalls_;
     Worst start_;
     Worst launch_;
     Worst growth_;
-    double threeLayers_ = 0;
+    double threeLayers_ = 0;  // median milliseconds
+    double threeLayersProcessor_ = 0;
     double framesASecond_ = 0;
 };
 

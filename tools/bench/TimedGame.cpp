@@ -1,9 +1,8 @@
 #include "bench/TimedGame.h"
 
-#include <GLES/gl.h>
-
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "engine/Renderer.h"
 
@@ -15,11 +14,21 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Frames::percentile(double share) const {
-    std::vector<double> sorted = milliseconds;
-    std::ranges::sort(sorted);
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-    return sorted.at(rank - 1);
+namespace {
+
+// Of every thread of the process, the driver's own included.
+double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double percentileOf(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values.at(rank - 1);
 }
 
 TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
@@ -32,10 +41,9 @@ Frames TimedGame::measure(const std::function<void()>& play) {
 }
 
 void TimedGame::runFrame() {
-    frames_.milliseconds.push_back(millisecondsOf([this] {
-        Driver::runFrame();
-        if (options().drawing) glFinish();
-    }));
+    const double processorBefore = processorMilliseconds();
+    frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
+    frames_.cpuMilliseconds.push_back(processorMilliseconds() - processorBefore);
     frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
 }
 

@@ -9,16 +9,23 @@ namespace vemo::bench {
 
 double millisecondsOf(const std::function<void()>& work);
 
+// The value that this share of the values stay within.
+double percentileOf(std::vector<double> values, double share);
+
 // What a stretch of play cost.
 struct Frames {
     // The time that this share of the frames stay within.
-    double percentile(double share) const;
+    double percentile(double share) const { return percentileOf(milliseconds, share); }
+    // Of all the process's threads, in the median frame, so that the first sight of a sheet does not count.
+    double cpuMillisecondsPerFrame() const { return percentileOf(cpuMilliseconds, 0.5); }
 
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     int mostDrawCalls = 0;
 };
 
-// The game at 1280x720 with a stopwatch on every frame, which stops when GL has finished drawing it.
+// The game at 1280x720 with a stopwatch and a count of processor time on every frame, which stop when GL has
+// finished drawing it.
 class TimedGame : public Driver {
 public:
     TimedGame(const std::filesystem::path& assets, bool drawing);

@@ -50,6 +50,8 @@ void HeadlessHost::frames(int count) {
 
 void HeadlessHost::runFrame() {
     engine_->frame(kFrameTime);
+    // Unwaited for, the drawn frames would queue up in the driver without end. A window waits in its swap.
+    renderer().finish();
 }
 
 void HeadlessHost::down(std::optional<Point> place) {
