@@ -85,6 +85,10 @@ double residentMegabytes() {
 
 // Each frame that nobody waited for used to stay queued in the driver, some 200 KB at this size.
 TEST(DriveScript, KeepsItsMemoryOverManyDrawnFrames) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP()
+        << "The address sanitizer holds freed memory back for a while, so the resident size says little.";
+#endif
     TestGame game({.size = {240, 160}, .drawing = true});
     game.run("level upthehills 1\ntap\nframes 60");
     const double before = residentMegabytes();
