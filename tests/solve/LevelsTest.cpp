@@ -10,16 +10,24 @@
 namespace vemo::solve {
 namespace {
 
+// Under the sanitizers the runs take about three times as long, so only one level in three is reviewed there:
+// three or four of each ten. Each is reviewed in full, so that a level passes or fails alike in both builds,
+// and the checks among levels that need whole worlds are left to the other build. The other tests replay
+// every solution under the sanitizers too.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kOneLevelIn = 3;
+#else
+constexpr int kOneLevelIn = 1;
+#endif
+
 Workshop workshop() {
     return {.content = contentFolder(), .assets = assetFolder(), .jobs = 4};
 }
 
 TEST(Levels, AreWinnableForgivingAndEachTheirOwn) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "Thousands of runs take too long here. The solutions alone are replayed by other tests.";
-#endif
     std::vector<Review> reviews;
     for (const LevelId& level : workshop().levels()) {
+        if ((level.number - 1) % kOneLevelIn != 0) continue;
         const Review& review = reviews.emplace_back(workshop(), level);
         std::ostringstream row;
         printRow(review, row);

@@ -15,6 +15,7 @@
 namespace vemo::solve {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -165,6 +166,8 @@ TEST_F(Solve, MeasuresHowOftenAHandsTimingStillWins) {
         EXPECT_EQ(std::pair(again.hole, again.allStars), std::pair(forgiveness.hole, forgiveness.allStars))
             << "other hands for " << text;
     }
+    EXPECT_THAT(faultsWith("30 90-96"), AllOf(Contains(HasSubstr("a hand reaches the hole in")),
+                                              Contains(HasSubstr("a hand keeps three stars in"))));
 }
 
 TEST_F(Solve, KnowsALayoutWhenItIsMirroredOrShifted) {

@@ -13,6 +13,9 @@ struct Forgiveness {
     // What each level must reach, as shares of the runs.
     static constexpr float kRequiredHole = 0.85f;
     static constexpr float kRequiredAllStars = 0.5f;
+    // A world's first levels are where a new player learns the game, so they must seldom be lost.
+    static constexpr int kEasyLevels = 5;
+    static constexpr float kRequiredHoleWhenEasy = 0.95f;
 
     // For one input, among the runs in which it came early and those in which it came late.
     struct Lean {

@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "engine/Files.h"
 #include "solve/Solution.h"
+#include "solve/Table.h"
 
 namespace vemo::solve {
 
@@ -53,6 +54,13 @@ void Review::playVariants(const Workshop& workshop) {
 }
 
 void Review::checkPlay() {
+    const float requiredHole = level.number <= Forgiveness::kEasyLevels ? Forgiveness::kRequiredHoleWhenEasy
+                                                                        : Forgiveness::kRequiredHole;
+    require(forgiveness.hole >= requiredHole, "a hand reaches the hole in " + percent(forgiveness.hole) +
+                                                  " of its runs, under " + percent(requiredHole));
+    require(forgiveness.allStars >= Forgiveness::kRequiredAllStars,
+            "a hand keeps three stars in " + percent(forgiveness.allStars) + " of its runs, under " +
+                percent(Forgiveness::kRequiredAllStars));
     require(solved.seconds >= kShortestSeconds && solved.seconds <= kLongestSeconds,
             "the run does not take 5 to 30 seconds");
 }

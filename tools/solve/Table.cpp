@@ -12,7 +12,12 @@ namespace {
 
 constexpr int kLevelsPerStage = 10;
 constexpr int kStagesPerWorld = 3;
+constexpr int kLevelsPerWorld = kLevelsPerStage * kStagesPerWorld;
 constexpr std::size_t kLevelsInGame = 90;
+
+// What a hand's runs must reach on average over each world, as shares.
+constexpr float kWorldHole = 0.95f;
+constexpr float kWorldAllStars = 0.75f;
 
 constexpr std::pair<const char*, int> kFewestTurns[] = {
     {"shape", 6},
@@ -103,6 +108,20 @@ void findStagesThatDoNotGrow(const std::vector<Review>& reviews, std::vector<std
     }
 }
 
+void findWorldsThatAreHard(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
+    for (const auto& [world, means] : worldsOf(reviews)) {
+        if (means.levels < kLevelsPerWorld) continue;
+        if (means.hole < kWorldHole) {
+            faults.push_back("in " + world + " a hand reaches the hole in " + percent(means.hole) +
+                             " of its runs, under " + percent(kWorldHole));
+        }
+        if (means.allStars < kWorldAllStars) {
+            faults.push_back("in " + world + " a hand keeps three stars in " + percent(means.allStars) +
+                             " of its runs, under " + percent(kWorldAllStars));
+        }
+    }
+}
+
 void findRareFeatures(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
     std::map<std::string, int> turns = turnsOfFeatures(reviews);
     for (const auto& [feature, fewest] : kFewestTurns) {
@@ -148,6 +167,7 @@ std::vector<std::string> faultsAmong(const std::vector<Review>& reviews) {
     std::vector<std::string> faults;
     findSharedLayouts(reviews, faults);
     findStagesThatDoNotGrow(reviews, faults);
+    findWorldsThatAreHard(reviews, faults);
     if (reviews.size() >= kLevelsInGame) findRareFeatures(reviews, faults);
     return faults;
 }

@@ -13,7 +13,8 @@ void printRow(const Review& review, std::ostream& out);
 void printSummary(const std::vector<Review>& reviews, std::ostream& out);
 
 // The faults that only show among levels: a shared layout and, once a world or the game has all its levels,
-// runs that do not grow and a feature that gets too few turns.
+// runs that do not grow, a world that a hand wins too seldom on average, and a feature that gets too few
+// turns.
 std::vector<std::string> faultsAmong(const std::vector<Review>& reviews);
 
 // As in "83%".
