@@ -161,13 +161,63 @@ void Renderer::withTarget(Texture* target, const Transform& transform, const Dra
 void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     view_ = view;
     transform_ = {};
-    if (enabled_) {
-        applyOutput();
-        clear(1);
-    }
+    if (enabled_) applyOutput();
+    surfaceUncleared_ = enabled_;
     drawing();
     flush();
+    if (surfaceUncleared_) clearSurface();
     lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
+    const float surfacePixels = view_.surface.width * view_.surface.height;
+    lastFrameFilled_ = surfacePixels > 0 ? filled_ / surfacePixels : 0;
+    filled_ = 0;
+}
+
+// Whatever the clip and the channels being written.
+void Renderer::clearSurface() {
+    surfaceUncleared_ = false;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    clear(1);
+    filled_ += view_.surface.width * view_.surface.height;
+    applyOutput();
+}
+
+// Whether the draw call under way starts with an opaque quad over all of the surface, bars included.
+bool Renderer::hidesWholeSurface() const {
+    if (batch_.blend != Blend::Replace || output_.target || output_.clipped || output_.alphaOnly ||
+        vertices_.size() < 6)
+        return false;
+    const Rect viewport = view_.viewport();
+    if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
+        viewport.height < view_.surface.height)
+        return false;
+    // As addQuad lays them out: lower left, lower right, upper left, upper left, lower right, upper right.
+    const auto at = [this](std::size_t i) { return vertices_[i].position; };
+    const bool upright = at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x &&
+                         at(2).y == at(5).y && at(3) == at(2) && at(4) == at(1);
+    const auto [width, height] = outputSize();
+    return upright && std::min(at(0).x, at(1).x) <= 0 && std::max(at(0).x, at(1).x) >= width &&
+           std::min(at(0).y, at(2).y) <= 0 && std::max(at(0).y, at(2).y) >= height;
+}
+
+// Each group of six corners is taken for a quad, and its box kept within the output.
+void Renderer::countFilled() {
+    const auto [width, height] = outputSize();
+    const Rect output{0, 0, width, height};
+    const Rect pixels = output_.target ? output : view_.viewport();
+    const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
+    for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
+        const auto [left, right] =
+            std::minmax_element(vertices_.begin() + i, vertices_.begin() + i + 6,
+                                [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
+        const auto [bottom, top] =
+            std::minmax_element(vertices_.begin() + i, vertices_.begin() + i + 6,
+                                [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; });
+        const Rect box{left->position.x, bottom->position.y, right->position.x - left->position.x,
+                       top->position.y - bottom->position.y};
+        const Rect shown = box.overlap(output);
+        filled_ += shown.width * shown.height * scale;
+    }
 }
 
 void Renderer::finish() {
@@ -264,6 +314,9 @@ void Renderer::flush() {
         glDisable(GL_TEXTURE_2D);
     }
     applyBlend(batch_.blend);
+
+    if (!output_.target && std::exchange(surfaceUncleared_, false) && !hidesWholeSurface()) clearSurface();
+    countFilled();
 
     const Vertex& first = vertices_.front();
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);

@@ -61,6 +61,10 @@ public:
     void drawFrame(const View& view, const Drawing& drawing);
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int drawCalls() const { return lastFrameDrawCalls_; }
+    // Of the last frame, the same way: how many pixels GL was asked to fill, clearing included, in units of
+    // the surface's size. It counts what lies within the output, not what a clip or a transparent texel
+    // spares.
+    double surfacesFilled() const { return lastFrameFilled_; }
     // Returns once everything asked of GL so far has been drawn.
     void finish();
 
@@ -100,6 +104,9 @@ private:
     void use(Texture* texture, Blend blend, bool untinted = false);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
+    void clearSurface();
+    bool hidesWholeSurface() const;
+    void countFilled();
     void noteInk(Texture& target) const;
     void warmUp();
     void withOutput(const Output& output, const Drawing& drawing);
@@ -115,6 +122,10 @@ private:
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
     int lastFrameDrawCalls_ = 0;
+    double filled_ = 0;  // pixels
+    double lastFrameFilled_ = 0;
+    // The surface is cleared only just before its first draw call, which may hide it whole.
+    bool surfaceUncleared_ = false;
 };
 
 Renderer& renderer();

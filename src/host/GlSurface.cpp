@@ -63,17 +63,17 @@ Uint32 windowFlags(GlSurface::Kind kind) {
 }
 
 // Mesa's software renderer starts a drawing thread for every core, and on frames of this size they spend most
-// of their time waiting on each other. Two threads cost no more processor time a frame than one, and keep
-// the busiest levels at sixty frames a second, which one alone cannot. Only that renderer reads the
-// setting, and one that the user has made stands.
-void drawInFewThreads() {
-    setenv("LP_NUM_THREADS", "2", 0);
+// of their time waiting on each other. Measured in the window, even two cost a third more processor time a
+// frame than drawing in the game's own thread, which keeps every screen within one core. Only that renderer
+// reads the setting, and one that the user has made stands.
+void drawInTheGamesThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
-    drawInFewThreads();
+    drawInTheGamesThread();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for events here, so an interrupt that became one would be ignored.

@@ -290,6 +290,35 @@ TEST_F(Drawing, ViewIsCentredBetweenBarsAndTouchesFollowIt) {
     EXPECT_EQ(director().view().toPoints({64, 16}), (Point{32, 0}));
 }
 
+// Clearing is a full window of pixels to a software renderer, wasted under an opaque backdrop.
+TEST_F(Drawing, WindowIsClearedUnlessAnOpaqueLayerHidesAllOfIt) {
+    const struct {
+        const char* name;
+        Color color;
+        Size size;
+        View view;
+        double filled;  // windows
+    } cases[] = {
+        {"opaque", kRed, {64, 64}, {{64, 64}, {64, 64}}, 1},
+        {"translucent", kRed.withAlpha(128), {64, 64}, {{64, 64}, {64, 64}}, 2},
+        {"smaller", kRed, {64, 32}, {{64, 64}, {64, 64}}, 1.5},
+        {"between bars", kRed, {32, 16}, {{64, 64}, {32, 16}}, 1.5},
+    };
+    auto* layer = engine.add(make<ColorLayer>(kRed));
+    for (const auto& [name, color, size, view, filled] : cases) {
+        SCOPED_TRACE(name);
+        director().setView(view);
+        layer->setColor(color);
+        layer->setOpacity(color.a);
+        layer->setContentSize(size);
+        shoot();
+        EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), filled);
+        const Color shown = color.a == 255 ? kRed : Color{128, 0, 0};
+        EXPECT_THAT(at(32, 20), IsColorNear(shown, 1));
+        EXPECT_THAT(at(32, 60), IsColorNear(filled == 1.5 ? kBlack : shown, 1));
+    }
+}
+
 TEST_F(Drawing, FadeDarkensTheOldSceneAndThenRevealsTheNew) {
     engine.add(make<ColorLayer>(kRed));
     auto* next = make<Scene>();

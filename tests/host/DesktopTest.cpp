@@ -36,15 +36,15 @@ std::vector<float> pace(Finish finish) {
 }
 
 // Mesa's software renderer reads this when the first context is made; nothing else does.
-TEST(GlSurface, DrawsInTwoThreadsUnlessTheUserSaysOtherwise) {
-    for (const char* asked : {static_cast<const char*>(nullptr), "0"}) {
+TEST(GlSurface, DrawsInTheGamesThreadUnlessTheUserSaysOtherwise) {
+    for (const char* asked : {static_cast<const char*>(nullptr), "2"}) {
         if (asked) {
             setenv("LP_NUM_THREADS", asked, 1);
         } else {
             unsetenv("LP_NUM_THREADS");
         }
         { const GlSurface surface({64, 64}, GlSurface::Kind::Offscreen); }
-        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), asked ? asked : "2");
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), asked ? asked : "0");
     }
     unsetenv("LP_NUM_THREADS");
 }

@@ -32,9 +32,9 @@ struct Worst {
 };
 
 void printRow(const std::string& name, const Frames& frames) {
-    std::printf("%-28s %7zu %9.2f %9.2f %9.2f %11d\n", name.c_str(), frames.milliseconds.size(),
+    std::printf("%-28s %7zu %9.2f %9.2f %9.2f %11d %8.2f\n", name.c_str(), frames.milliseconds.size(),
                 frames.percentile(0.5), frames.percentile(0.99), frames.cpuMillisecondsPerFrame(),
-                frames.mostDrawCalls);
+                frames.mostDrawCalls, frames.screensFilledPerFrame());
 }
 
 void printFigure(const char* name, const Worst& figure, double reach, bool reached) {
@@ -80,8 +80,8 @@ public:
 
     void measure() {
         launch_.value = launchMilliseconds(request_.assets);
-        std::printf("%-28s %7s %9s %9s %9s %11s\n", "at 1280x720", "frames", "median ms", "99% ms", "CPU ms",
-                    "draw calls");
+        std::printf("%-28s %7s %9s %9s %9s %11s %8s\n", "at 1280x720", "frames", "median ms", "99% ms",
+                    "CPU ms", "draw calls", "screens");
         {
             TimedGame game(request_.assets, true);
             measureScreens(game);

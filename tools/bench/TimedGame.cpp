@@ -44,6 +44,7 @@ void TimedGame::runFrame() {
     const double processorBefore = processorMilliseconds();
     frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
     frames_.cpuMilliseconds.push_back(processorMilliseconds() - processorBefore);
+    frames_.screensFilled.push_back(engine::renderer().surfacesFilled());
     frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
 }
 

@@ -18,9 +18,12 @@ struct Frames {
     double percentile(double share) const { return percentileOf(milliseconds, share); }
     // Of all the process's threads, in the median frame, so that the first sight of a sheet does not count.
     double cpuMillisecondsPerFrame() const { return percentileOf(cpuMilliseconds, 0.5); }
+    // In the median frame, as the renderer counts them.
+    double screensFilledPerFrame() const { return percentileOf(screensFilled, 0.5); }
 
     std::vector<double> milliseconds;
     std::vector<double> cpuMilliseconds;
+    std::vector<double> screensFilled;
     int mostDrawCalls = 0;
 };
 
