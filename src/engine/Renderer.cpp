@@ -451,8 +451,9 @@ void Renderer::present() {
     batch_ = {};
 }
 
-// Every pixel where the last frame and this one may differ: around each quad or triangle of a call that
-// changed, as it was and as it is, and around all of a call that has no counterpart.
+// Every pixel where the last frame and this one may differ: around each quad or triangle that changed, as it
+// was and as it is. Calls are paired in order, and so are the quads of two calls that draw alike; the rest of
+// either goes whole.
 Damage Renderer::changes() const {
     Damage damage(view_.viewport());
     if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) {
@@ -460,23 +461,27 @@ Damage Renderer::changes() const {
         return damage;
     }
     const auto addAround = [&](std::span<const Vertex> corners) { damage.add(toPixels(around(corners))); };
+    static const std::vector<Vertex> kNone;
     for (std::size_t i = 0; i < std::max(frame_.size(), lastFrame_.size()) && !damage.isAll(); ++i) {
         const Call* before = i < lastFrame_.size() ? &lastFrame_[i] : nullptr;
         const Call* now = i < frame_.size() ? &frame_[i] : nullptr;
-        if (before && now && before->drawsLike(*now) && before->vertices.size() == now->vertices.size()) {
-            const std::size_t size = now->vertices.size();
-            const std::size_t group = size % 6 == 0 ? 6 : 3;
-            for (std::size_t at = 0; at < size; at += group) {
-                const std::span<const Vertex> was(before->vertices.data() + at, group);
-                const std::span<const Vertex> is(now->vertices.data() + at, group);
-                if (std::ranges::equal(was, is)) continue;
-                addAround(was);
-                addAround(is);
-            }
-            continue;
+        const std::vector<Vertex>& was = before ? before->vertices : kNone;
+        const std::vector<Vertex>& is = now ? now->vertices : kNone;
+        const std::size_t group = was.size() % 6 == 0 && is.size() % 6 == 0 ? 6 : 3;
+        const std::size_t paired =
+            before && now && before->drawsLike(*now) ? std::min(was.size(), is.size()) : 0;
+        for (std::size_t at = 0; at + group <= std::max(was.size(), is.size()) && !damage.isAll();
+             at += group) {
+            const bool inWas = at + group <= was.size();
+            const bool inIs = at + group <= is.size();
+            const std::span<const Vertex> old =
+                inWas ? std::span(was).subspan(at, group) : std::span<const Vertex>();
+            const std::span<const Vertex> neu =
+                inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
+            if (at + group <= paired && std::ranges::equal(old, neu)) continue;
+            if (inWas) addAround(old);
+            if (inIs) addAround(neu);
         }
-        if (before) addAround(before->vertices);
-        if (now) addAround(now->vertices);
     }
     return damage;
 }
