@@ -236,7 +236,13 @@ TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
 TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     engine.add(make<ColorLayer>(kBlue));
     engine.add(make<ColorLayer>(kGreen.withAlpha(100)));
-    Sprite* moving = engine.add(quarters());
+    // Of the same texture, so that the two share a draw call, and the moving one's quad comes first or second.
+    Sprite* blinking = engine.add(quarters());
+    blinking->setPosition({48, 16});
+    Sprite* moving = engine.add(Sprite::withTexture(blinking->texture()));
+    moving->setSmooth(false);
+    moving->setScale(8);
+    moving->setPosition({32, 32});
     Sprite* turned = engine.add(quarters());
     turned->setRotation(30);
     turned->setOpacity(160);
@@ -247,15 +253,18 @@ TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     for (const Point to : {Point{36.5f, 29}, Point{12, 40}, Point{50, 50}}) {
         moving->setPosition(to);
         turned->setRotation(turned->rotation() + 15);
+        blinking->setVisible(!blinking->isVisible());
         shoot();
         const Image changed = shot;
-        EXPECT_LT(renderer().surfacesFilled(), whole * 0.6);
         renderer().resetContext();
         shoot();
         EXPECT_EQ(changed.pixels, shot.pixels);
         shoot();
         EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), 0);
     }
+    moving->setPosition(moving->position() + Point{1, 0});
+    shoot();
+    EXPECT_LT(renderer().surfacesFilled(), whole / 4);
 }
 
 TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
