@@ -236,7 +236,7 @@ TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
 TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     engine.add(make<ColorLayer>(kBlue));
     engine.add(make<ColorLayer>(kGreen.withAlpha(100)));
-    // Of the same texture, so that the two share a draw call, and the moving one's quad comes first or second.
+    // Of one texture, so that the two share a draw call, and the moving one's quad comes first or second.
     Sprite* blinking = engine.add(quarters());
     blinking->setPosition({48, 16});
     Sprite* moving = engine.add(Sprite::withTexture(blinking->texture()));
