@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostBoxes = 256;
+// Past this many, joining them and cutting quads to them costs more than drawing everything.
+constexpr std::size_t kMostBoxes = 1024;
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
@@ -48,16 +49,22 @@ double Damage::share() {
     return area / whole;
 }
 
-// A box that grows may come to overlap one already passed, so each join starts the search again.
+// A box that grows may come to overlap one already passed, so the boxes are gone through until none joins.
 void Damage::join() {
     joined_ = true;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
-            if (!overlap(boxes_[i], boxes_[j])) continue;
-            boxes_[i] = around(boxes_[i], boxes_[j]);
-            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(j));
-            i = static_cast<std::size_t>(-1);
-            break;
+    for (bool joining = true; joining;) {
+        joining = false;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes_.size();) {
+                if (!overlap(boxes_[i], boxes_[j])) {
+                    ++j;
+                    continue;
+                }
+                boxes_[i] = around(boxes_[i], boxes_[j]);
+                boxes_[j] = boxes_.back();
+                boxes_.pop_back();
+                joining = true;
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ public:
 
     // Widened to whole pixels and kept within the bounds.
     void add(const Rect& area);
-    // Past this many boxes, joining them would cost more than it saves.
+    // Everything has changed. So it has, too, once there are more boxes than are worth joining.
     void addAll() { all_ = true; }
 
     bool isAll() const { return all_; }

@@ -460,7 +460,6 @@ Damage Renderer::changes() const {
         damage.addAll();
         return damage;
     }
-    const auto addAround = [&](std::span<const Vertex> corners) { damage.add(toPixels(around(corners))); };
     static const std::vector<Vertex> kNone;
     for (std::size_t i = 0; i < std::max(frame_.size(), lastFrame_.size()) && !damage.isAll(); ++i) {
         const Call* before = i < lastFrame_.size() ? &lastFrame_[i] : nullptr;
@@ -479,8 +478,19 @@ Damage Renderer::changes() const {
             const std::span<const Vertex> neu =
                 inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
             if (at + group <= paired && std::ranges::equal(old, neu)) continue;
-            if (inWas) addAround(old);
-            if (inIs) addAround(neu);
+            // A quad that moved a little is one box.
+            const Rect oldBox = inWas ? around(old) : Rect();
+            const Rect newBox = inIs ? around(neu) : Rect();
+            const Rect common = oldBox.overlap(newBox);
+            if (inWas && inIs && common.width > 0 && common.height > 0) {
+                const float left = std::min(oldBox.x, newBox.x);
+                const float bottom = std::min(oldBox.y, newBox.y);
+                damage.add(toPixels({left, bottom, std::max(oldBox.maxX(), newBox.maxX()) - left,
+                                     std::max(oldBox.maxY(), newBox.maxY()) - bottom}));
+                continue;
+            }
+            if (inWas) damage.add(toPixels(oldBox));
+            if (inIs) damage.add(toPixels(newBox));
         }
     }
     return damage;

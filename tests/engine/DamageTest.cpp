@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vemo {
@@ -17,7 +18,8 @@ TEST(Damage, BoxesGrowToWholePixelsWithinTheBoundsAndJoinOnlyWhereTheyOverlap) {
     damage.add({95, 45, 10, 10});      // partly beyond the bounds
     damage.add({-20, -20, 10, 10});    // wholly beyond them
     damage.add({30, 30, 0, 0});        // nothing
-    EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{10, 10, 10, 10}, {20, 0, 5, 5}, {95, 45, 5, 5}}));
+    EXPECT_THAT(damage.boxes(), testing::UnorderedElementsAreArray(
+                                    std::vector<Rect>{{10, 10, 10, 10}, {20, 0, 5, 5}, {95, 45, 5, 5}}));
     EXPECT_DOUBLE_EQ(damage.share(), (100 + 25 + 25) / 5000.0);
 }
 
@@ -30,10 +32,10 @@ TEST(Damage, ABoxThatGrowsJoinsOnesItCameToOverlap) {
 }
 
 TEST(Damage, TooManyBoxesAreAllOfIt) {
-    Damage damage({0, 0, 1000, 10});
-    for (int i = 0; i < 400; ++i) damage.add({i * 2.0f, 0, 1, 1});
+    Damage damage({0, 0, 3000, 10});
+    for (int i = 0; i < 1100; ++i) damage.add({i * 2.0f, 0, 1, 1});
     EXPECT_TRUE(damage.isAll());
-    EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 1000, 10}}));
+    EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 3000, 10}}));
     EXPECT_DOUBLE_EQ(damage.share(), 1);
 }
 
