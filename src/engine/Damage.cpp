@@ -1,5 +1,6 @@
 #include "engine/Damage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

@@ -116,7 +116,7 @@ private:
         Output output;
         std::vector<Vertex> vertices;
         // What else decides its pixels.
-        int drawings = 0;
+        unsigned drawings = 0;
         bool smooth = false;
         bool repeat = false;
 
