@@ -507,35 +507,50 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, which are in points. Upright quads are cut to each box; anything else is drawn
-// once for each box that it reaches, clipped to it.
+// Only what lies in the boxes, which are in points. Upright quads are cut to each box that they reach. Other
+// shapes are drawn whole where they lie within a box, and those that a box cuts across are drawn once for
+// each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
 void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
     const std::size_t size = call.vertices.size();
     bool upright = size % 6 == 0;
     for (std::size_t at = 0; at < size && upright; at += 6) {
         upright = isUprightQuad(std::span<const Vertex>(call.vertices.data() + at, 6));
     }
-    if (upright) {
-        Call cut{call.batch, call.output, {}};
-        for (std::size_t at = 0; at < size; at += 6) {
-            const std::span<const Vertex> quad(call.vertices.data() + at, 6);
-            const Rect bounds = around(quad);
-            for (const Rect& box : boxes) {
-                if (box.intersects(bounds)) cropQuad(quad, box, cut.vertices);
+    const std::size_t group = upright ? 6 : 3;
+    const auto shapeAt = [&](std::size_t at) {
+        return std::span<const Vertex>(call.vertices.data() + at, group);
+    };
+    std::vector<bool> cutAcross(boxes.size());
+    for (std::size_t at = 0; at + group <= size && !upright; at += group) {
+        const Rect bounds = around(shapeAt(at));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].intersects(bounds) && !boxes[i].contains(bounds)) cutAcross[i] = true;
+        }
+    }
+    Call within{call.batch, call.output, {}};
+    for (std::size_t at = 0; at + group <= size; at += group) {
+        const Rect bounds = around(shapeAt(at));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (cutAcross[i] || !boxes[i].intersects(bounds)) continue;
+            if (boxes[i].contains(bounds)) {
+                within.vertices.insert(within.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+            } else {
+                cropQuad(shapeAt(at), boxes[i], within.vertices);
             }
         }
-        if (!cut.vertices.empty()) replay(cut);
-        return;
     }
-    const Rect bounds = around(std::span<const Vertex>(call.vertices));
-    for (const Rect& box : boxes) {
-        if (!box.intersects(bounds)) continue;
+    if (!within.vertices.empty()) replay(within);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!cutAcross[i]) continue;
         Call clipped{call.batch, call.output, {}};
         clipped.output.clipped = true;
-        clipped.output.clip = call.output.clipped ? call.output.clip.overlap(box) : box;
-        std::swap(clipped.vertices, call.vertices);
+        clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
+        for (std::size_t at = 0; at + group <= size; at += group) {
+            if (boxes[i].intersects(around(shapeAt(at)))) {
+                clipped.vertices.insert(clipped.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+            }
+        }
         replay(clipped);
-        std::swap(clipped.vertices, call.vertices);
     }
 }
 
