@@ -1,6 +1,9 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <string_view>
 
 #include "engine/Gl.h"
 
@@ -51,6 +54,79 @@ void setBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
 void clear(float alpha) {
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Past this share of the window, cutting the quads to the changes costs more than it saves.
+constexpr double kMostRedrawn = 0.8;
+
+bool isSoftware(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Whether the surface still shows the last frame when the next begins, so that a frame need draw only what
+// changed. Only a software renderer is asked to keep it: there, every pixel costs, and keeping is free.
+bool surfaceKeepsItsPixels() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name || !isSoftware(name)) return false;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // Only an offscreen buffer answers this, and that is never swapped.
+    EGLint largest = -1;
+    eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest);
+    if (largest != -1) return true;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour);
+    return behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// Whether these six corners are a quad as addQuad lays it out, upright and in one colour, so that any part
+// of it is a quad too.
+bool isUprightQuad(std::span<const auto> corners) {
+    const auto at = [&](std::size_t i) { return corners[i].position; };
+    const auto uv = [&](std::size_t i) { return corners[i].coordinate; };
+    return at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x && at(2).y == at(5).y &&
+           at(3) == at(2) && at(4) == at(1) && uv(0).y == uv(1).y && uv(0).x == uv(2).x &&
+           uv(1).x == uv(5).x && uv(2).y == uv(5).y && uv(3) == uv(2) && uv(4) == uv(1) &&
+           std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
+}
+
+template <typename Vertex>
+Rect around(std::span<const Vertex> corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.x; });
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.y; });
+    return {left.position.x, bottom.position.y, right.position.x - left.position.x,
+            top.position.y - bottom.position.y};
+}
+
+// The part of an upright quad within the box, laid out the same way, or nothing.
+template <typename Vertex>
+bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>& into) {
+    // Where the box cuts each axis, as a share of the way from the first corner to the other.
+    const auto cut = [](float from, float to, float low, float high) -> std::pair<float, float> {
+        const float a = std::clamp((low - from) / (to - from), 0.0f, 1.0f);
+        const float b = std::clamp((high - from) / (to - from), 0.0f, 1.0f);
+        return std::minmax(a, b);
+    };
+    const Vertex& corner = quad[0];
+    const auto [x0, x1] = cut(corner.position.x, quad[1].position.x, box.x, box.maxX());
+    const auto [y0, y1] = cut(corner.position.y, quad[2].position.y, box.y, box.maxY());
+    if (x1 <= x0 || y1 <= y0) return false;
+    const auto at = [&](float sx, float sy) {
+        return Vertex{{std::lerp(corner.position.x, quad[1].position.x, sx),
+                       std::lerp(corner.position.y, quad[2].position.y, sy)},
+                      {std::lerp(corner.coordinate.x, quad[1].coordinate.x, sx),
+                       std::lerp(corner.coordinate.y, quad[2].coordinate.y, sy)},
+                      corner.color};
+    };
+    const Vertex bottomLeft = at(x0, y0);
+    const Vertex bottomRight = at(x1, y0);
+    const Vertex topLeft = at(x0, y1);
+    into.insert(into.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, at(x1, y1)});
+    return true;
 }
 
 }  // namespace
@@ -149,6 +225,9 @@ void Renderer::withClip(const Rect& area, const Drawing& drawing) {
 }
 
 void Renderer::withTarget(Texture* target, const Transform& transform, const Drawing& drawing) {
+    // The frame's calls are drawn at its end, and those that show this target must show it as it is now.
+    if (keeping_ && drawsFrom(target)) stopKeeping();
+    ++target->drawings_;
     const Transform outer = std::exchange(transform_, transform);
     withOutput({.target = target}, [this, &drawing] {
         if (enabled_) clear(0);
@@ -163,8 +242,10 @@ void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     transform_ = {};
     if (enabled_) applyOutput();
     surfaceUncleared_ = enabled_;
+    keeping_ = keepsSurface_;
     drawing();
     flush();
+    if (keeping_) present();
     if (surfaceUncleared_) clearSurface();
     lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
     const float surfacePixels = view_.surface.width * view_.surface.height;
@@ -248,6 +329,8 @@ void Renderer::backUp(Texture* target) {
 void Renderer::resetContext() {
     GlName::forgetAll();
     vertices_.clear();
+    lastFrameKept_ = false;
+    keepsSurface_ = enabled_ && surfaceKeepsItsPixels();
     if (!enabled_) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -276,6 +359,7 @@ void Renderer::warmUp() {
     });
     glFinish();
     view_ = view;
+    lastFrameKept_ = false;
 }
 
 // Whether the colour is needed is found out along the way, so that tints never split a batch.
@@ -305,6 +389,24 @@ void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* textu
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    if (keeping_ && !output_.target) {
+        const Texture* texture = batch_.texture.get();
+        frame_.push_back({batch_, output_, std::move(vertices_), texture ? texture->drawings_ : 0,
+                          texture && texture->smooth_, texture && texture->repeat_});
+        vertices_.clear();
+        if (!spareVertices_.empty()) {
+            vertices_ = std::move(spareVertices_.back());
+            spareVertices_.pop_back();
+        }
+    } else {
+        issue();
+        vertices_.clear();
+    }
+    batch_.untinted = true;
+}
+
+// Draws the vertices under way, as they stand.
+void Renderer::issue() {
     if (batch_.texture) {
         glEnable(GL_TEXTURE_2D);
         batch_.texture->bind();
@@ -324,9 +426,201 @@ void Renderer::flush() {
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     if (output_.target) noteInk(*output_.target);
-    vertices_.clear();
-    batch_.untinted = true;
     ++drawCalls_;
+}
+
+bool Renderer::Call::drawsLike(const Call& other) const {
+    return batch.texture == other.batch.texture && batch.blend == other.batch.blend &&
+           batch.untinted == other.batch.untinted && output == other.output && drawings == other.drawings &&
+           smooth == other.smooth && repeat == other.repeat;
+}
+
+// Draws the frame's calls, all of them or only where they changed, and keeps them for the next frame.
+void Renderer::present() {
+    keeping_ = false;
+    Damage damage = changes();
+    if (damage.share() > kMostRedrawn) {
+        drawAll();
+    } else {
+        drawChanges(damage);
+    }
+    recycle(lastFrame_);
+    std::swap(lastFrame_, frame_);
+    lastFrameKept_ = true;
+    lastView_ = view_;
+    batch_ = {};
+}
+
+// Every pixel where the last frame and this one may differ: around each quad or triangle that changed, as it
+// was and as it is. Calls are paired in order, and so are the quads of two calls that draw alike; the rest of
+// either goes whole.
+Damage Renderer::changes() const {
+    Damage damage(view_.viewport());
+    if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) {
+        damage.addAll();
+        return damage;
+    }
+    static const std::vector<Vertex> kNone;
+    for (std::size_t i = 0; i < std::max(frame_.size(), lastFrame_.size()) && !damage.isAll(); ++i) {
+        const Call* before = i < lastFrame_.size() ? &lastFrame_[i] : nullptr;
+        const Call* now = i < frame_.size() ? &frame_[i] : nullptr;
+        const std::vector<Vertex>& was = before ? before->vertices : kNone;
+        const std::vector<Vertex>& is = now ? now->vertices : kNone;
+        const std::size_t group = was.size() % 6 == 0 && is.size() % 6 == 0 ? 6 : 3;
+        const std::size_t paired =
+            before && now && before->drawsLike(*now) ? std::min(was.size(), is.size()) : 0;
+        for (std::size_t at = 0; at + group <= std::max(was.size(), is.size()) && !damage.isAll();
+             at += group) {
+            const bool inWas = at + group <= was.size();
+            const bool inIs = at + group <= is.size();
+            const std::span<const Vertex> old =
+                inWas ? std::span(was).subspan(at, group) : std::span<const Vertex>();
+            const std::span<const Vertex> neu =
+                inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
+            if (at + group <= paired && std::ranges::equal(old, neu)) continue;
+            // A quad that moved a little is one box.
+            const Rect oldBox = inWas ? around(old) : Rect();
+            const Rect newBox = inIs ? around(neu) : Rect();
+            const Rect common = oldBox.overlap(newBox);
+            if (inWas && inIs && common.width > 0 && common.height > 0) {
+                const float left = std::min(oldBox.x, newBox.x);
+                const float bottom = std::min(oldBox.y, newBox.y);
+                damage.add(toPixels({left, bottom, std::max(oldBox.maxX(), newBox.maxX()) - left,
+                                     std::max(oldBox.maxY(), newBox.maxY()) - bottom}));
+                continue;
+            }
+            if (inWas) damage.add(toPixels(oldBox));
+            if (inIs) damage.add(toPixels(newBox));
+        }
+    }
+    return damage;
+}
+
+void Renderer::replay(Call& call) {
+    if (!(output_ == call.output)) {
+        output_ = call.output;
+        applyOutput();
+    }
+    batch_ = call.batch;
+    std::swap(vertices_, call.vertices);
+    issue();
+    std::swap(vertices_, call.vertices);
+}
+
+// Only what lies in the boxes, which are in points. Upright quads are cut to each box that they reach. Other
+// shapes are drawn whole where they lie within a box, and those that a box cuts across are drawn once for
+// each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
+void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
+    const std::size_t size = call.vertices.size();
+    bool upright = size % 6 == 0;
+    for (std::size_t at = 0; at < size && upright; at += 6) {
+        upright = isUprightQuad(std::span<const Vertex>(call.vertices.data() + at, 6));
+    }
+    const std::size_t group = upright ? 6 : 3;
+    const auto shapeAt = [&](std::size_t at) {
+        return std::span<const Vertex>(call.vertices.data() + at, group);
+    };
+    std::vector<bool> cutAcross(boxes.size());
+    for (std::size_t at = 0; at + group <= size && !upright; at += group) {
+        const Rect bounds = around(shapeAt(at));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].intersects(bounds) && !boxes[i].contains(bounds)) cutAcross[i] = true;
+        }
+    }
+    Call within{call.batch, call.output, {}};
+    for (std::size_t at = 0; at + group <= size; at += group) {
+        const Rect bounds = around(shapeAt(at));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (cutAcross[i] || !boxes[i].intersects(bounds)) continue;
+            if (boxes[i].contains(bounds)) {
+                within.vertices.insert(within.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+            } else {
+                cropQuad(shapeAt(at), boxes[i], within.vertices);
+            }
+        }
+    }
+    if (!within.vertices.empty()) replay(within);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!cutAcross[i]) continue;
+        Call clipped{call.batch, call.output, {}};
+        clipped.output.clipped = true;
+        clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
+        for (std::size_t at = 0; at + group <= size; at += group) {
+            if (boxes[i].intersects(around(shapeAt(at)))) {
+                clipped.vertices.insert(clipped.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+            }
+        }
+        replay(clipped);
+    }
+}
+
+void Renderer::drawAll() {
+    const Output outer = std::exchange(output_, {});
+    applyOutput();
+    for (Call& call : frame_) replay(call);
+    if (surfaceUncleared_) clearSurface();
+    output_ = outer;
+    applyOutput();
+}
+
+void Renderer::drawChanges(Damage& damage) {
+    std::vector<Rect> boxes;
+    for (const Rect& pixels : damage.boxes()) boxes.push_back(toPoints(pixels));
+    surfaceUncleared_ = false;
+    const Output outer = std::exchange(output_, {});
+    applyOutput();
+    if (!boxes.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& pixels : damage.boxes()) {
+            setBox(glScissor, pixels);
+            clear(1);
+            filled_ += pixels.width * pixels.height;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        for (Call& call : frame_) replayWithin(call, boxes);
+    }
+    output_ = outer;
+    applyOutput();
+}
+
+// The rest of the frame goes straight to the surface, and the next frame is drawn whole.
+void Renderer::stopKeeping() {
+    flush();
+    keeping_ = false;
+    drawAll();
+    batch_ = {};
+    recycle(frame_);
+    lastFrameKept_ = false;
+}
+
+// Keeps their vertices' memory for the calls of frames to come.
+void Renderer::recycle(std::vector<Call>& calls) {
+    for (Call& call : calls) {
+        call.vertices.clear();
+        spareVertices_.push_back(std::move(call.vertices));
+    }
+    calls.clear();
+}
+
+bool Renderer::drawsFrom(const Texture* texture) const {
+    if (!vertices_.empty() && batch_.texture == texture) return true;
+    return std::ranges::any_of(frame_, [&](const Call& call) { return call.batch.texture == texture; });
+}
+
+// Between the surface's points and its pixels.
+Rect Renderer::toPixels(const Rect& area) const {
+    const Rect viewport = view_.viewport();
+    const float sx = viewport.width / std::max(view_.points.width, 1.0f);
+    const float sy = viewport.height / std::max(view_.points.height, 1.0f);
+    return {viewport.x + area.x * sx, viewport.y + area.y * sy, area.width * sx, area.height * sy};
+}
+
+Rect Renderer::toPoints(const Rect& pixels) const {
+    const Rect viewport = view_.viewport();
+    const float sx = std::max(view_.points.width, 1.0f) / viewport.width;
+    const float sy = std::max(view_.points.height, 1.0f) / viewport.height;
+    return {(pixels.x - viewport.x) * sx, (pixels.y - viewport.y) * sy, pixels.width * sx,
+            pixels.height * sy};
 }
 
 void Renderer::noteInk(Texture& target) const {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Damage.h"
 #include "engine/Texture.h"
 #include "engine/View.h"
 
@@ -18,6 +19,10 @@ struct Pen {
 
 // The only caller of GL's drawing functions. It transforms on the processor and merges whatever follows
 // each other with one texture and blend into one draw call. While disabled it needs no GL context.
+//
+// On a surface that keeps its pixels from one frame to the next, a frame's draw calls to it wait until the
+// frame has been drawn, and only the boxes around what changed since the last frame are drawn again: a
+// software renderer spends its time on pixels, and most of a level keeps still.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
@@ -84,6 +89,8 @@ private:
         Point position;
         Point coordinate;
         Color color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     // What a run of vertices must share to go in one draw call.
@@ -99,11 +106,38 @@ private:
         bool alphaOnly = false;
         bool clipped = false;
         Rect clip;
+
+        bool operator==(const Output&) const = default;
+    };
+
+    // A draw call to the surface, as it waits for the end of the frame and is then compared with the next.
+    struct Call {
+        Batch batch;
+        Output output;
+        std::vector<Vertex> vertices;
+        // What else decides its pixels.
+        unsigned drawings = 0;
+        bool smooth = false;
+        bool repeat = false;
+
+        bool drawsLike(const Call& other) const;
     };
 
     void use(Texture* texture, Blend blend, bool untinted = false);
     void addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color, Blend blend);
     void flush();
+    void issue();
+    void present();
+    Damage changes() const;
+    void replay(Call& call);
+    void replayWithin(Call& call, const std::vector<Rect>& boxes);
+    void drawAll();
+    void drawChanges(Damage& damage);
+    void stopKeeping();
+    void recycle(std::vector<Call>& calls);
+    bool drawsFrom(const Texture* texture) const;
+    Rect toPixels(const Rect& area) const;
+    Rect toPoints(const Rect& pixels) const;
     void clearSurface();
     bool hidesWholeSurface() const;
     void countFilled();
@@ -126,6 +160,14 @@ private:
     double lastFrameFilled_ = 0;
     // The surface is cleared only just before its first draw call, which may hide it whole.
     bool surfaceUncleared_ = false;
+
+    bool keepsSurface_ = false;  // so that each frame draws only what changed
+    bool keeping_ = false;       // this frame's calls to the surface, until it ends
+    std::vector<Call> frame_;
+    std::vector<Call> lastFrame_;
+    bool lastFrameKept_ = false;
+    View lastView_;
+    std::vector<std::vector<Vertex>> spareVertices_;
 };
 
 Renderer& renderer();

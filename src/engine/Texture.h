@@ -45,6 +45,7 @@ private:
     Image backup_;  // what goes to GL next; empty for a blank target, or to be reloaded
     Reload reload_;
     std::optional<Rect> ink_;  // of a target: around all that has been drawn into it
+    unsigned drawings_ = 0;    // of a target: how many times it has been drawn into
     bool premultiplied_;
     bool smooth_ = true;
     bool repeat_ = false;

@@ -31,11 +31,12 @@ protected:
     }
 
     // 16 pixels a side, with a red lower left quarter, shown in the window's lower left corner.
-    void showCanvas() {
+    RenderTexture* showCanvas() {
         auto* canvas = engine.add(make<RenderTexture>(16, 16));
         canvas->sprite()->setAnchor({0, 0});
         canvas->sprite()->setFlipY(true);
         canvas->redraw([] { renderer().fillRect({0, 0, 8, 8}, {kRed}); });
+        return canvas;
     }
 
     void shoot() {
@@ -228,6 +229,68 @@ TEST_F(Drawing, RenderTextureOpenedMidTraversalLeavesTheFrameAlone) {
     const Image window = painter->window->read();
     EXPECT_EQ(window.at(43, 22), kRed);
     EXPECT_EQ(window.at(40, 22), kRed.withAlpha(0));
+}
+
+// The test window keeps its pixels between frames, as a software renderer's does, so a frame draws only
+// around what changed. It must look as the whole frame drawn afresh does.
+TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    engine.add(make<ColorLayer>(kBlue));
+    engine.add(make<ColorLayer>(kGreen.withAlpha(100)));
+    // Of one texture, so that the two share a draw call, and the moving one's quad comes first or second.
+    Sprite* blinking = engine.add(quarters());
+    blinking->setPosition({48, 16});
+    Sprite* moving = engine.add(Sprite::withTexture(blinking->texture()));
+    moving->setSmooth(false);
+    moving->setScale(8);
+    moving->setPosition({32, 32});
+    Sprite* turned = engine.add(quarters());
+    turned->setRotation(30);
+    turned->setOpacity(160);
+    turned->setPosition({20, 44});
+    shoot();
+    const double whole = renderer().surfacesFilled();
+
+    for (const Point to : {Point{36.5f, 29}, Point{12, 40}, Point{50, 50}}) {
+        moving->setPosition(to);
+        turned->setRotation(turned->rotation() + 15);
+        blinking->setVisible(!blinking->isVisible());
+        shoot();
+        const Image changed = shot;
+        renderer().resetContext();
+        shoot();
+        EXPECT_EQ(changed.pixels, shot.pixels);
+        shoot();
+        EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), 0);
+    }
+    moving->setPosition(moving->position() + Point{1, 0});
+    shoot();
+    EXPECT_LT(renderer().surfacesFilled(), whole / 4);
+}
+
+TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
+    // Shows the canvas, and only then draws it again: what is shown is what it held before.
+    struct Painter : Node {
+        void draw() override {
+            renderer().drawQuad({0, 0, 16, 16}, canvas->texture(), {0, 0, 4, 4}, kWhite,
+                                Blend::Premultiplied);
+            canvas->redraw([this] { renderer().fillRect({0, 0, 4, 4}, {next}); });
+        }
+        Ref<RenderTexture> canvas = make<RenderTexture>(4, 4);
+        Color next = kRed;
+    };
+    RenderTexture* canvas = showCanvas();
+    auto* painter = engine.add(make<Painter>());
+    painter->setPosition({40, 40});
+    shoot();
+    EXPECT_EQ((std::array{at(4, 4), at(44, 44)}), (std::array{kRed, kBlack}));
+
+    canvas->redraw([] { renderer().fillRect({0, 0, 8, 8}, {kGreen}); });
+    for (const Color next : {kBlue, kGreen, kGreen}) {
+        const Color before = painter->next;
+        painter->next = next;
+        shoot();
+        EXPECT_EQ((std::array{at(4, 4), at(44, 44)}), (std::array{kGreen, before}));
+    }
 }
 
 TEST_F(Drawing, TexturesTheirParametersAndCanvasesSurviveALostContext) {

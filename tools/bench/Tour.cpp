@@ -123,16 +123,25 @@ std::span<const Stop> tour() {
 }
 
 void showThreeLayers(Driver& game) {
+    // A pixel wider than the window, and moved by that pixel each frame, so that every frame draws them
+    // whole, as a scrolling level does.
+    struct Layers : Layer {
+        void update(float /*dt*/) override { setPosition({position().x == 0 ? -1.0f : 0.0f, 0}); }
+    };
     const Size art = director().winSize() / kArtScale;
     auto* scene = make<Scene>();
+    auto* layers = make<Layers>();
+    layers->setAnchor({0, 0});
     for (const Color color : {Color{128, 0, 0, 128}, Color{0, 128, 0, 128}, Color{0, 0, 128, 128}}) {
-        const Image picture(static_cast<int>(art.width), static_cast<int>(art.height), color);
+        const Image picture(static_cast<int>(art.width) + 1, static_cast<int>(art.height), color);
         Sprite* layer = Sprite::withTexture(make<Texture>(picture));
         layer->setSmooth(false);
         layer->setAnchor({0, 0});
         layer->setScale(kArtScale);
-        scene->addChild(layer);
+        layers->addChild(layer);
     }
+    scene->addChild(layers);
+    layers->scheduleUpdate();
     director().replaceScene(scene);
     game.frames();
 }

@@ -1,0 +1,43 @@
+#include "engine/Damage.h"
+
+#include "core/Prelude.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vemo {
+namespace {
+
+using engine::Damage;
+
+TEST(Damage, BoxesGrowToWholePixelsWithinTheBoundsAndJoinOnlyWhereTheyOverlap) {
+    Damage damage({0, 0, 100, 50});
+    damage.add({10.5f, 10.2f, 4, 4});  // 10..15 by 10..15
+    damage.add({14, 14, 6, 6});        // overlaps it
+    damage.add({20, 0, 5, 5});         // touches neither
+    damage.add({95, 45, 10, 10});      // partly beyond the bounds
+    damage.add({-20, -20, 10, 10});    // wholly beyond them
+    damage.add({30, 30, 0, 0});        // nothing
+    EXPECT_THAT(damage.boxes(), testing::UnorderedElementsAreArray(
+                                    std::vector<Rect>{{10, 10, 10, 10}, {20, 0, 5, 5}, {95, 45, 5, 5}}));
+    EXPECT_DOUBLE_EQ(damage.share(), (100 + 25 + 25) / 5000.0);
+}
+
+TEST(Damage, ABoxThatGrowsJoinsOnesItCameToOverlap) {
+    Damage damage({0, 0, 100, 100});
+    damage.add({0, 0, 10, 10});
+    damage.add({40, 0, 10, 10});
+    damage.add({5, 5, 40, 2});  // reaches both, so all three become one
+    EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 50, 10}}));
+}
+
+TEST(Damage, TooManyBoxesAreAllOfIt) {
+    Damage damage({0, 0, 3000, 10});
+    for (int i = 0; i < 1100; ++i) damage.add({i * 2.0f, 0, 1, 1});
+    EXPECT_TRUE(damage.isAll());
+    EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 3000, 10}}));
+    EXPECT_DOUBLE_EQ(damage.share(), 1);
+}
+
+}  // namespace
+}  // namespace vemo
