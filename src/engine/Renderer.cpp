@@ -94,6 +94,24 @@ bool isUprightQuad(std::span<const auto> corners) {
            std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
 }
 
+// Whether the box holds the area, but for what rounding leaves between points and pixels: far less than
+// the half pixel to the nearest pixel's centre.
+bool holds(const Rect& box, const Rect& area) {
+    constexpr float kSlack = 1e-3f;
+    return Rect{box.x - kSlack, box.y - kSlack, box.width + 2 * kSlack, box.height + 2 * kSlack}.contains(
+        area);
+}
+
+// Whether all of these corners are upright quads.
+template <typename Vertex>
+bool isUpright(const std::vector<Vertex>& corners) {
+    if (corners.size() % 6 != 0) return false;
+    for (std::size_t at = 0; at < corners.size(); at += 6) {
+        if (!isUprightQuad(std::span<const Vertex>(corners.data() + at, 6))) return false;
+    }
+    return true;
+}
+
 template <typename Vertex>
 Rect around(std::span<const Vertex> corners) {
     const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.x; });
@@ -439,6 +457,7 @@ bool Renderer::Call::drawsLike(const Call& other) const {
 void Renderer::present() {
     keeping_ = false;
     Damage damage = changes();
+    takeInTurnedShapes(damage);
     if (damage.share() > kMostRedrawn) {
         drawAll();
     } else {
@@ -496,6 +515,47 @@ Damage Renderer::changes() const {
     return damage;
 }
 
+// A shape that is not an upright quad cannot be cut to a box, and a box that it reaches across would take a
+// draw call of its own, clipped to the box. So the boxes grow to hold every such shape that they reach.
+void Renderer::takeInTurnedShapes(Damage& damage) const {
+    // In whole pixels within the viewport, as the boxes are.
+    const Rect viewport = view_.viewport();
+    std::vector<Rect> turned;
+    for (const Call& call : frame_) {
+        const std::size_t size = call.vertices.size();
+        if (isUpright(call.vertices)) continue;
+        for (std::size_t at = 0; at + 3 <= size; at += 3) {
+            const Rect area = toPixels(around(std::span<const Vertex>(call.vertices.data() + at, 3)));
+            const float left = std::floor(area.x);
+            const float bottom = std::floor(area.y);
+            const Rect shape =
+                Rect{left, bottom, std::ceil(area.maxX()) - left, std::ceil(area.maxY()) - bottom}.overlap(
+                    viewport);
+            if (shape.width > 0 && shape.height > 0) turned.push_back(shape);
+        }
+    }
+    // Each round joins boxes, so there are only ever a few.
+    constexpr int kMostRounds = 8;
+    int rounds = 0;
+    for (bool grew = !turned.empty(); grew && !damage.isAll(); ++rounds) {
+        if (rounds == kMostRounds) {
+            damage.addAll();
+            break;
+        }
+        grew = false;
+        const std::vector<Rect> boxes = damage.boxes();
+        for (const Rect& shape : turned) {
+            const bool reachesOut = std::ranges::any_of(boxes, [&](const Rect& box) {
+                const Rect common = box.overlap(shape);
+                return common.width > 0 && common.height > 0 && !box.contains(shape);
+            });
+            if (!reachesOut) continue;
+            damage.add(shape);
+            grew = true;
+        }
+    }
+}
+
 void Renderer::replay(Call& call) {
     if (!(output_ == call.output)) {
         output_ = call.output;
@@ -512,27 +572,27 @@ void Renderer::replay(Call& call) {
 // each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
 void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
     const std::size_t size = call.vertices.size();
-    bool upright = size % 6 == 0;
-    for (std::size_t at = 0; at < size && upright; at += 6) {
-        upright = isUprightQuad(std::span<const Vertex>(call.vertices.data() + at, 6));
-    }
+    const bool upright = isUpright(call.vertices);
     const std::size_t group = upright ? 6 : 3;
     const auto shapeAt = [&](std::size_t at) {
         return std::span<const Vertex>(call.vertices.data() + at, group);
     };
+    // What lies beyond the surface is never drawn, wherever the boxes are.
+    const auto [width, height] = outputSize();
+    const auto boundsAt = [&](std::size_t at) { return around(shapeAt(at)).overlap({0, 0, width, height}); };
     std::vector<bool> cutAcross(boxes.size());
     for (std::size_t at = 0; at + group <= size && !upright; at += group) {
-        const Rect bounds = around(shapeAt(at));
+        const Rect bounds = boundsAt(at);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].intersects(bounds) && !boxes[i].contains(bounds)) cutAcross[i] = true;
+            if (boxes[i].intersects(bounds) && !holds(boxes[i], bounds)) cutAcross[i] = true;
         }
     }
     Call within{call.batch, call.output, {}};
     for (std::size_t at = 0; at + group <= size; at += group) {
-        const Rect bounds = around(shapeAt(at));
+        const Rect bounds = boundsAt(at);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (cutAcross[i] || !boxes[i].intersects(bounds)) continue;
-            if (boxes[i].contains(bounds)) {
+            if (holds(boxes[i], bounds)) {
                 within.vertices.insert(within.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
             } else {
                 cropQuad(shapeAt(at), boxes[i], within.vertices);

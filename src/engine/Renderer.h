@@ -129,6 +129,7 @@ private:
     void issue();
     void present();
     Damage changes() const;
+    void takeInTurnedShapes(Damage& damage) const;
     void replay(Call& call);
     void replayWithin(Call& call, const std::vector<Rect>& boxes);
     void drawAll();
