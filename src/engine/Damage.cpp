@@ -13,20 +13,18 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
 }
 
-Rect around(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
-}
-
 }  // namespace
+
+Rect Damage::widened(const Rect& area) const {
+    const float left = std::floor(area.x);
+    const float bottom = std::floor(area.y);
+    return Rect{left, bottom, std::ceil(area.maxX()) - left, std::ceil(area.maxY()) - bottom}.overlap(
+        bounds_);
+}
 
 void Damage::add(const Rect& area) {
     if (all_) return;
-    const float left = std::floor(area.x);
-    const float bottom = std::floor(area.y);
-    const Rect box =
-        Rect{left, bottom, std::ceil(area.maxX()) - left, std::ceil(area.maxY()) - bottom}.overlap(bounds_);
+    const Rect box = widened(area);
     if (box.width <= 0 || box.height <= 0) return;
     boxes_.push_back(box);
     joined_ = false;
@@ -61,7 +59,7 @@ void Damage::join() {
                     ++j;
                     continue;
                 }
-                boxes_[i] = around(boxes_[i], boxes_[j]);
+                boxes_[i] = boxes_[i].around(boxes_[j]);
                 boxes_[j] = boxes_.back();
                 boxes_.pop_back();
                 joining = true;

@@ -12,7 +12,8 @@ class Damage {
 public:
     explicit Damage(const Rect& bounds) : bounds_(bounds) {}
 
-    // Widened to whole pixels and kept within the bounds.
+    // The area widened to whole pixels and kept within the bounds, as it is added.
+    Rect widened(const Rect& area) const;
     void add(const Rect& area);
     // Everything has changed. So it has, too, once there are more boxes than are worth joining.
     void addAll() { all_ = true; }

@@ -70,6 +70,12 @@ struct Rect {
         return {left, bottom, std::max(std::min(maxX(), other.maxX()) - left, 0.0f),
                 std::max(std::min(maxY(), other.maxY()) - bottom, 0.0f)};
     }
+    // The smallest rectangle around both.
+    constexpr Rect around(const Rect& other) const {
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+    }
 };
 
 // Maps p to origin + xAxis * p.x + yAxis * p.y.

@@ -306,15 +306,7 @@ void Renderer::countFilled() {
     const Rect pixels = output_.target ? output : view_.viewport();
     const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
     for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
-        const auto [left, right] =
-            std::minmax_element(vertices_.begin() + i, vertices_.begin() + i + 6,
-                                [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
-        const auto [bottom, top] =
-            std::minmax_element(vertices_.begin() + i, vertices_.begin() + i + 6,
-                                [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; });
-        const Rect box{left->position.x, bottom->position.y, right->position.x - left->position.x,
-                       top->position.y - bottom->position.y};
-        const Rect shown = box.overlap(output);
+        const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
         filled_ += shown.width * shown.height * scale;
     }
 }
@@ -502,10 +494,7 @@ Damage Renderer::changes() const {
             const Rect newBox = inIs ? around(neu) : Rect();
             const Rect common = oldBox.overlap(newBox);
             if (inWas && inIs && common.width > 0 && common.height > 0) {
-                const float left = std::min(oldBox.x, newBox.x);
-                const float bottom = std::min(oldBox.y, newBox.y);
-                damage.add(toPixels({left, bottom, std::max(oldBox.maxX(), newBox.maxX()) - left,
-                                     std::max(oldBox.maxY(), newBox.maxY()) - bottom}));
+                damage.add(toPixels(oldBox.around(newBox)));
                 continue;
             }
             if (inWas) damage.add(toPixels(oldBox));
@@ -518,19 +507,14 @@ Damage Renderer::changes() const {
 // A shape that is not an upright quad cannot be cut to a box, and a box that it reaches across would take a
 // draw call of its own, clipped to the box. So the boxes grow to hold every such shape that they reach.
 void Renderer::takeInTurnedShapes(Damage& damage) const {
-    // In whole pixels within the viewport, as the boxes are.
-    const Rect viewport = view_.viewport();
     std::vector<Rect> turned;
     for (const Call& call : frame_) {
         const std::size_t size = call.vertices.size();
         if (isUpright(call.vertices)) continue;
         for (std::size_t at = 0; at + 3 <= size; at += 3) {
-            const Rect area = toPixels(around(std::span<const Vertex>(call.vertices.data() + at, 3)));
-            const float left = std::floor(area.x);
-            const float bottom = std::floor(area.y);
+            // In whole pixels within the viewport, as the boxes are.
             const Rect shape =
-                Rect{left, bottom, std::ceil(area.maxX()) - left, std::ceil(area.maxY()) - bottom}.overlap(
-                    viewport);
+                damage.widened(toPixels(around(std::span<const Vertex>(call.vertices.data() + at, 3))));
             if (shape.width > 0 && shape.height > 0) turned.push_back(shape);
         }
     }
