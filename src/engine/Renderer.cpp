@@ -110,14 +110,18 @@ bool holds(const Rect& box, const Rect& area) {
         area);
 }
 
-// Whether all of these corners are upright quads.
-template <typename Vertex>
-bool isUpright(const std::vector<Vertex>& corners) {
-    if (corners.size() % 6 != 0) return false;
-    for (std::size_t at = 0; at < corners.size(); at += 6) {
-        if (!isUprightQuad(std::span<const Vertex>(corners.data() + at, 6))) return false;
+// Calls visit(at, count, upright) for each shape of the corners, in their order: an upright quad wherever six
+// corners, as quads are laid out, make one, and a triangle elsewhere.
+template <typename Vertex, typename Visit>
+void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
+    const bool inQuads = corners.size() % 6 == 0;
+    for (std::size_t at = 0; at + 3 <= corners.size();) {
+        const bool quad =
+            inQuads && at % 6 == 0 && isUprightQuad(std::span<const Vertex>(corners.data() + at, 6));
+        const std::size_t count = quad ? 6 : 3;
+        visit(at, count, quad);
+        at += count;
     }
-    return true;
 }
 
 template <typename Vertex>
@@ -574,15 +578,12 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
     };
     std::vector<Shape> shapes;
     for (const Call& call : frame_) {
-        const std::size_t size = call.vertices.size();
-        const bool upright = isUpright(call.vertices);
-        if (upright && !call.batch.texture) continue;
-        const std::size_t group = upright ? 6 : 3;
-        for (std::size_t at = 0; at + group <= size; at += group) {
+        forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
+            if (upright && !call.batch.texture) return;
             const Rect pixels =
-                damage.widened(toPixels(around(std::span<const Vertex>(call.vertices.data() + at, group))));
+                damage.widened(toPixels(around(std::span<const Vertex>(call.vertices.data() + at, count))));
             if (pixels.width > 0 && pixels.height > 0) shapes.push_back({pixels, &call, at, upright});
-        }
+        });
     }
     // Each round joins boxes, so there are only ever a few.
     constexpr int kMostRounds = 8;
@@ -626,31 +627,32 @@ void Renderer::replay(Call& call) {
 // shapes are drawn whole where they lie within a box, and those that a box cuts across are drawn once for
 // each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
 void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
-    const std::size_t size = call.vertices.size();
-    const bool upright = isUpright(call.vertices);
-    const std::size_t group = upright ? 6 : 3;
-    const auto shapeAt = [&](std::size_t at) {
-        return std::span<const Vertex>(call.vertices.data() + at, group);
+    struct Shape {
+        std::span<const Vertex> corners;
+        bool upright;
+        Rect bounds;  // what lies beyond the surface is never drawn, wherever the boxes are
     };
-    // What lies beyond the surface is never drawn, wherever the boxes are.
     const auto [width, height] = outputSize();
-    const auto boundsAt = [&](std::size_t at) { return around(shapeAt(at)).overlap({0, 0, width, height}); };
+    std::vector<Shape> shapes;
+    forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
+        const std::span<const Vertex> corners(call.vertices.data() + at, count);
+        shapes.push_back({corners, upright, around(corners).overlap({0, 0, width, height})});
+    });
     std::vector<bool> cutAcross(boxes.size());
-    for (std::size_t at = 0; at + group <= size && !upright; at += group) {
-        const Rect bounds = boundsAt(at);
+    for (const Shape& shape : shapes) {
+        if (shape.upright) continue;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].intersects(bounds) && !holds(boxes[i], bounds)) cutAcross[i] = true;
+            if (boxes[i].intersects(shape.bounds) && !holds(boxes[i], shape.bounds)) cutAcross[i] = true;
         }
     }
     Call within{call.batch, call.output, {}};
-    for (std::size_t at = 0; at + group <= size; at += group) {
-        const Rect bounds = boundsAt(at);
+    for (const Shape& shape : shapes) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (cutAcross[i] || !boxes[i].intersects(bounds)) continue;
-            if (holds(boxes[i], bounds)) {
-                within.vertices.insert(within.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+            if (cutAcross[i] || !boxes[i].intersects(shape.bounds)) continue;
+            if (holds(boxes[i], shape.bounds)) {
+                within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
             } else {
-                cropQuad(shapeAt(at), boxes[i], within.vertices);
+                cropQuad(shape.corners, boxes[i], within.vertices);
             }
         }
     }
@@ -660,9 +662,9 @@ void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
         Call clipped{call.batch, call.output, {}};
         clipped.output.clipped = true;
         clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
-        for (std::size_t at = 0; at + group <= size; at += group) {
-            if (boxes[i].intersects(around(shapeAt(at)))) {
-                clipped.vertices.insert(clipped.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
+        for (const Shape& shape : shapes) {
+            if (boxes[i].intersects(around(shape.corners))) {
+                clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
             }
         }
         replay(clipped);
