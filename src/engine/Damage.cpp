@@ -78,27 +78,6 @@ void Damage::keep(const Rect& box) {
     }
 }
 
-void Damage::hold(const Rect& area) {
-    if (all_) return;
-    Rect box = widened(area);
-    if (box.width <= 0 || box.height <= 0) return;
-    // A box that grows may come to overlap one already passed.
-    for (bool joining = true; joining;) {
-        joining = false;
-        for (std::size_t i = 0; i < boxes_.size();) {
-            if (!overlap(boxes_[i], box)) {
-                ++i;
-                continue;
-            }
-            box = box.around(boxes_[i]);
-            boxes_[i] = boxes_.back();
-            boxes_.pop_back();
-            joining = true;
-        }
-    }
-    boxes_.push_back(box);
-}
-
 const std::vector<Rect>& Damage::boxes() {
     if (all_) boxes_ = {bounds_};
     return boxes_;

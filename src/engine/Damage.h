@@ -16,8 +16,6 @@ public:
     // The area widened to whole pixels and kept within the bounds, as it is added.
     Rect widened(const Rect& area) const;
     void add(const Rect& area);
-    // So that one box holds all of the area: it is joined with every box that it overlaps.
-    void hold(const Rect& area);
     // Everything has changed. So it has, too, once there are more boxes than are worth drawing apart.
     void addAll() { all_ = true; }
 

@@ -102,14 +102,6 @@ bool isUprightQuad(std::span<const auto> corners) {
            std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
 }
 
-// Whether the box holds the area, but for what rounding leaves between points and pixels: far less than
-// the half pixel to the nearest pixel's centre.
-bool holds(const Rect& box, const Rect& area) {
-    constexpr float kSlack = 1e-3f;
-    return Rect{box.x - kSlack, box.y - kSlack, box.width + 2 * kSlack, box.height + 2 * kSlack}.contains(
-        area);
-}
-
 // Calls visit(at, count, upright) for each shape of the corners, in their order: an upright quad wherever six
 // corners, as quads are laid out, make one, and a triangle elsewhere.
 template <typename Vertex, typename Visit>
@@ -122,6 +114,25 @@ void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
         visit(at, count, quad);
         at += count;
     }
+}
+
+// Whether boxes of whole pixels that never overlap together hold the area, in whole pixels too.
+bool together(const std::vector<Rect>& boxes, const Rect& area) {
+    float held = 0;
+    for (const Rect& box : boxes) {
+        const Rect common = box.overlap(area);
+        held += common.width * common.height;
+    }
+    return held >= area.width * area.height;
+}
+
+bool reaches(const Rect& box, const Rect& area) {
+    const Rect common = box.overlap(area);
+    return common.width > 0 && common.height > 0;
+}
+
+bool reaches(const std::vector<Rect>& boxes, const Rect& area) {
+    return std::ranges::any_of(boxes, [&](const Rect& box) { return reaches(box, area); });
 }
 
 template <typename Vertex>
@@ -533,12 +544,13 @@ bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> 
     const float sx = viewport.width / std::max(view_.points.width, 1.0f);
     const float sy = viewport.height / std::max(view_.points.height, 1.0f);
     const auto [width, height] = texture->size();
-    // Along one edge of the texture: from a pixel coordinate to another, texture coordinates from one to
-    // another, for a texture of this many texels.
-    const auto ties = [&](double from, double to, double start, double end, double texels) {
+    // Along one edge of the texture: from a pixel coordinate to another, within the pixels from low to high,
+    // texture coordinates from one to another, for a texture of this many texels.
+    const auto ties = [&](double from, double to, double low, double high, double start, double end,
+                          double texels) {
         if (from == to || start == end) return false;
-        const int first = static_cast<int>(std::ceil(std::min(from, to) - 0.5));
-        const int last = static_cast<int>(std::floor(std::max(from, to) - 0.5));
+        const int first = static_cast<int>(std::ceil(std::max(std::min(from, to), low) - 0.5));
+        const int last = static_cast<int>(std::floor(std::min(std::max(from, to), high) - 0.5));
         int count = last - first + 1;
         // Where a pixel is a simple share of a texel, the same few fractions come round again.
         const double eighths = (end - start) * texels / (to - from) * 8;
@@ -557,21 +569,27 @@ bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> 
     const bool turned = corner.x == first.x && corner.y != first.y;
     const auto pixelX = [&](float x) { return viewport.x + x * sx; };
     const auto pixelY = [&](float y) { return viewport.y + y * sy; };
-    const bool alongU =
-        turned ? ties(pixelY(corner.y), pixelY(first.y), quad[0].coordinate.x, quad[1].coordinate.x, width)
-               : ties(pixelX(corner.x), pixelX(first.x), quad[0].coordinate.x, quad[1].coordinate.x, width);
-    return alongU || (turned ? ties(pixelX(corner.x), pixelX(second.x), quad[0].coordinate.y,
-                                    quad[2].coordinate.y, height)
-                             : ties(pixelY(corner.y), pixelY(second.y), quad[0].coordinate.y,
-                                    quad[2].coordinate.y, height));
+    const auto acrossX = [&](float from, float to, float start, float end, float texels) {
+        return ties(pixelX(from), pixelX(to), viewport.x, viewport.maxX(), start, end, texels);
+    };
+    const auto acrossY = [&](float from, float to, float start, float end, float texels) {
+        return ties(pixelY(from), pixelY(to), viewport.y, viewport.maxY(), start, end, texels);
+    };
+    const Point uv = quad[0].coordinate;
+    if (turned) {
+        return acrossY(corner.y, first.y, uv.x, quad[1].coordinate.x, width) ||
+               acrossX(corner.x, second.x, uv.y, quad[2].coordinate.y, height);
+    }
+    return acrossX(corner.x, first.x, uv.x, quad[1].coordinate.x, width) ||
+           acrossY(corner.y, second.y, uv.y, quad[2].coordinate.y, height);
 }
 
-// A shape that is not an upright quad cannot be cut to a box, and a box that it reaches across would take a
-// draw call of its own, clipped to the box; a quad whose texels might fall otherwise once cut must not be
-// cut either. So the boxes grow to hold every such shape that they reach.
+// A shape that is not an upright quad cannot be cut to the boxes, so it is drawn whole, and all that it
+// covers must be drawn again; and so must all that a quad covers whose texels might fall otherwise once cut.
+// So the boxes grow to hold every such shape that they reach.
 void Renderer::takeInWholeShapes(Damage& damage) const {
     struct Shape {
-        Rect pixels;  // whole, within the viewport, as the boxes are
+        Rect pixels;
         const Call* call;
         std::size_t at;
         bool mayBeCut;  // an upright quad, until its texels are found to fall otherwise when cut
@@ -580,36 +598,35 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
     for (const Call& call : frame_) {
         forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
             if (upright && !call.batch.texture) return;
-            const Rect pixels =
-                damage.widened(toPixels(around(std::span<const Vertex>(call.vertices.data() + at, count))));
+            const Rect pixels = pixelsOf(std::span<const Vertex>(call.vertices.data() + at, count), damage);
             if (pixels.width > 0 && pixels.height > 0) shapes.push_back({pixels, &call, at, upright});
         });
     }
-    // Each round joins boxes, so there are only ever a few.
-    constexpr int kMostRounds = 8;
-    int rounds = 0;
-    for (bool grew = !shapes.empty(); grew && !damage.isAll(); ++rounds) {
-        if (rounds == kMostRounds) {
-            damage.addAll();
-            break;
-        }
+    // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
+    // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
+    constexpr int kMostPasses = 8;
+    bool grew = true;
+    for (int pass = 0; grew && pass < kMostPasses; ++pass) {
         grew = false;
-        const std::vector<Rect> boxes = damage.boxes();
         for (Shape& shape : shapes) {
-            const bool cutAcross = std::ranges::any_of(boxes, [&](const Rect& box) {
-                const Rect common = box.overlap(shape.pixels);
-                return common.width > 0 && common.height > 0 && !box.contains(shape.pixels);
-            });
-            if (!cutAcross) continue;
+            const std::vector<Rect>& boxes = damage.boxes();
+            if (!reaches(boxes, shape.pixels) || together(boxes, shape.pixels)) continue;
             if (shape.mayBeCut) {
                 shape.mayBeCut = !mayTexelsFallOtherwise(
                     *shape.call, std::span(shape.call->vertices).subspan(shape.at, 6));
                 if (shape.mayBeCut) continue;
             }
-            damage.hold(shape.pixels);
+            damage.add(shape.pixels);
+            if (damage.isAll() || damage.share() > kMostRedrawn) return;
             grew = true;
         }
     }
+    if (grew) damage.addAll();
+}
+
+// In whole pixels within the viewport, as the boxes are.
+Rect Renderer::pixelsOf(std::span<const Vertex> shape, const Damage& damage) const {
+    return damage.widened(toPixels(around(shape)));
 }
 
 void Renderer::replay(Call& call) {
@@ -623,52 +640,50 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, which are in points. Upright quads are cut to each box that they reach. Other
-// shapes are drawn whole where they lie within a box, and those that a box cuts across are drawn once for
-// each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
-void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
+// Only what lies in the boxes. A shape that they hold together is drawn whole, and an upright quad that they
+// do not is cut to each box that it reaches. Should a box cut across another shape, every box is drawn on its
+// own, clipped to it, with each shape that reaches it; no pixel is in two boxes, so none is drawn twice.
+void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
+                            const std::vector<Rect>& boxes) {
     struct Shape {
         std::span<const Vertex> corners;
         bool upright;
-        Rect bounds;  // what lies beyond the surface is never drawn, wherever the boxes are
+        Rect pixels;
     };
-    const auto [width, height] = outputSize();
     std::vector<Shape> shapes;
+    bool cutAcross = false;
     forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
         const std::span<const Vertex> corners(call.vertices.data() + at, count);
-        shapes.push_back({corners, upright, around(corners).overlap({0, 0, width, height})});
+        const Rect pixels = pixelsOf(corners, damage);
+        if (pixels.width <= 0 || pixels.height <= 0 || !reaches(pixelBoxes, pixels)) return;
+        shapes.push_back({corners, upright, pixels});
+        cutAcross |= !upright && !together(pixelBoxes, pixels);
     });
-    std::vector<bool> cutAcross(boxes.size());
-    for (const Shape& shape : shapes) {
-        if (shape.upright) continue;
+    if (shapes.empty()) return;
+    if (cutAcross) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].intersects(shape.bounds) && !holds(boxes[i], shape.bounds)) cutAcross[i] = true;
+            Call clipped{call.batch, call.output, {}};
+            clipped.output.clipped = true;
+            clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
+            for (const Shape& shape : shapes) {
+                if (!reaches(pixelBoxes[i], shape.pixels)) continue;
+                clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
+            }
+            if (!clipped.vertices.empty()) replay(clipped);
         }
+        return;
     }
     Call within{call.batch, call.output, {}};
     for (const Shape& shape : shapes) {
+        if (together(pixelBoxes, shape.pixels)) {
+            within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
+            continue;
+        }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (cutAcross[i] || !boxes[i].intersects(shape.bounds)) continue;
-            if (holds(boxes[i], shape.bounds)) {
-                within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
-            } else {
-                cropQuad(shape.corners, boxes[i], within.vertices);
-            }
+            if (reaches(pixelBoxes[i], shape.pixels)) cropQuad(shape.corners, boxes[i], within.vertices);
         }
     }
     if (!within.vertices.empty()) replay(within);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!cutAcross[i]) continue;
-        Call clipped{call.batch, call.output, {}};
-        clipped.output.clipped = true;
-        clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
-        for (const Shape& shape : shapes) {
-            if (boxes[i].intersects(around(shape.corners))) {
-                clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
-            }
-        }
-        replay(clipped);
-    }
 }
 
 void Renderer::drawAll() {
@@ -697,7 +712,7 @@ void Renderer::drawChanges(Damage& damage) {
             filled_ += pixels.width * pixels.height;
         }
         glDisable(GL_SCISSOR_TEST);
-        for (Call& call : frame_) replayWithin(call, boxes);
+        for (Call& call : frame_) replayWithin(call, damage, damage.boxes(), boxes);
     }
     output_ = outer;
     applyOutput();

@@ -132,7 +132,9 @@ private:
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
     void takeInWholeShapes(Damage& damage) const;
     void replay(Call& call);
-    void replayWithin(Call& call, const std::vector<Rect>& boxes);
+    void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
+                      const std::vector<Rect>& boxes);
+    Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;
     void drawAll();
     void drawChanges(Damage& damage);
     void stopKeeping();

@@ -31,7 +31,7 @@ TEST(Damage, ABoxThatGrowsJoinsOnesItCameToOverlap) {
     EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 50, 10}}));
 }
 
-TEST(Damage, BoxesThatWouldWasteMuchWhenJoinedKeepApartAndHoldingOneJoinsAllItOverlaps) {
+TEST(Damage, BoxesThatWouldWasteMuchWhenJoinedKeepApart) {
     const auto overlapping = [](const Rect& a, const Rect& b) {
         const Rect common = a.overlap(b);
         return common.width > 0 && common.height > 0;
@@ -47,14 +47,6 @@ TEST(Damage, BoxesThatWouldWasteMuchWhenJoinedKeepApartAndHoldingOneJoinsAllItOv
         for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlapping(boxes[i], boxes[j]));
     }
     EXPECT_DOUBLE_EQ(crossed.share(), (1000 * 20 + 20 * 980 + 14 * 14) / 1e6);
-
-    Damage held({0, 0, 1000, 1000});
-    held.add({0, 0, 100, 10});
-    held.add({0, 200, 100, 10});
-    held.add({100, 100, 10, 10});
-    held.hold({50, 0, 10, 210});  // reaches the first two, and so becomes one box with them
-    EXPECT_THAT(held.boxes(),
-                testing::UnorderedElementsAreArray(std::vector<Rect>{{0, 0, 100, 210}, {100, 100, 10, 10}}));
 }
 
 TEST(Damage, TooManyBoxesAreAllOfIt) {
