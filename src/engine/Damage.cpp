@@ -8,6 +8,9 @@ namespace {
 
 // Past this many, cutting quads to them costs more than drawing everything.
 constexpr std::size_t kMostBoxes = 1024;
+// A box may be cut, and its parts joined with others, over and over; past this many steps of that for one
+// box, everything is taken to have changed.
+constexpr int kMostSteps = 8 * static_cast<int>(kMostBoxes);
 // Two boxes that overlap are joined if the box around both holds at most this many pixels that neither
 // does, or this share of what they hold: a box of its own costs about as much as that many pixels.
 constexpr float kMostJoinedWaste = 2048;
@@ -58,7 +61,11 @@ void Damage::add(const Rect& area) {
 // box waits again, as it may now overlap others.
 void Damage::keep(const Rect& box) {
     std::vector<Rect> waiting{box};
-    while (!waiting.empty() && !all_) {
+    for (int steps = 0; !waiting.empty() && !all_; ++steps) {
+        if (steps == kMostSteps) {
+            addAll();
+            break;
+        }
         const Rect next = waiting.back();
         waiting.pop_back();
         const auto overlapped =
