@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
@@ -15,8 +16,13 @@ Node::~Node() {
 Transform Node::transformToParent() const {
     Transform transform{{scale_.x, 0}, {0, scale_.y}, {}};
     if (rotation_ != 0) {
-        const float cosine = std::cos(toRadians(rotation_));
-        const float sine = std::sin(toRadians(rotation_));
+        float cosine = std::cos(toRadians(rotation_));
+        float sine = std::sin(toRadians(rotation_));
+        // Turned by right angles, a picture's edges stay exactly upright.
+        if (std::fmod(rotation_, 90.0f) == 0) {
+            cosine = std::round(cosine);
+            sine = std::round(sine);
+        }
         transform.xAxis = Point{cosine, -sine} * scale_.x;
         transform.yAxis = Point{sine, cosine} * scale_.y;
     }

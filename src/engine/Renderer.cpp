@@ -56,6 +56,12 @@ void clear(float alpha) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// How near a texel's edge, in texels, the centre of a pixel must be for rounding to decide which texel it
+// shows; and, filtered, how near a step of the weights, in steps. Both are several times what rounding the
+// corners of a quad has been seen to move.
+constexpr double kTexelDoubt = 3e-4;
+constexpr double kWeightDoubt = 0.05;
+
 // Past this share of the window, cutting the quads to the changes costs more than it saves.
 constexpr double kMostRedrawn = 0.8;
 
@@ -83,33 +89,50 @@ bool surfaceKeepsItsPixels() {
     return behaviour == EGL_BUFFER_PRESERVED;
 }
 
-// Whether these six corners are a quad as addQuad lays it out, upright and in one colour, so that any part
-// of it is a quad too.
+// Whether these six corners are a quad as addQuad lays it out, in one colour and with its edges upright,
+// though perhaps turned by a right angle, so that any part of it is a quad too.
 bool isUprightQuad(std::span<const auto> corners) {
     const auto at = [&](std::size_t i) { return corners[i].position; };
     const auto uv = [&](std::size_t i) { return corners[i].coordinate; };
-    return at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x && at(2).y == at(5).y &&
-           at(3) == at(2) && at(4) == at(1) && uv(0).y == uv(1).y && uv(0).x == uv(2).x &&
-           uv(1).x == uv(5).x && uv(2).y == uv(5).y && uv(3) == uv(2) && uv(4) == uv(1) &&
+    const bool level = at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x && at(2).y == at(5).y;
+    const bool turned = at(0).x == at(1).x && at(0).y == at(2).y && at(1).y == at(5).y && at(2).x == at(5).x;
+    return (level || turned) && at(3) == at(2) && at(4) == at(1) && uv(0).y == uv(1).y &&
+           uv(0).x == uv(2).x && uv(1).x == uv(5).x && uv(2).y == uv(5).y && uv(3) == uv(2) &&
+           uv(4) == uv(1) &&
            std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
 }
 
-// Whether the box holds the area, but for what rounding leaves between points and pixels: far less than
-// the half pixel to the nearest pixel's centre.
-bool holds(const Rect& box, const Rect& area) {
-    constexpr float kSlack = 1e-3f;
-    return Rect{box.x - kSlack, box.y - kSlack, box.width + 2 * kSlack, box.height + 2 * kSlack}.contains(
-        area);
+// Calls visit(at, count, upright) for each shape of the corners, in their order: an upright quad wherever six
+// corners, as quads are laid out, make one, and a triangle elsewhere.
+template <typename Vertex, typename Visit>
+void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
+    const bool inQuads = corners.size() % 6 == 0;
+    for (std::size_t at = 0; at + 3 <= corners.size();) {
+        const bool quad =
+            inQuads && at % 6 == 0 && isUprightQuad(std::span<const Vertex>(corners.data() + at, 6));
+        const std::size_t count = quad ? 6 : 3;
+        visit(at, count, quad);
+        at += count;
+    }
 }
 
-// Whether all of these corners are upright quads.
-template <typename Vertex>
-bool isUpright(const std::vector<Vertex>& corners) {
-    if (corners.size() % 6 != 0) return false;
-    for (std::size_t at = 0; at < corners.size(); at += 6) {
-        if (!isUprightQuad(std::span<const Vertex>(corners.data() + at, 6))) return false;
+// Whether boxes of whole pixels that never overlap together hold the area, in whole pixels too.
+bool together(const std::vector<Rect>& boxes, const Rect& area) {
+    float held = 0;
+    for (const Rect& box : boxes) {
+        const Rect common = box.overlap(area);
+        held += common.width * common.height;
     }
-    return true;
+    return held >= area.width * area.height;
+}
+
+bool reaches(const Rect& box, const Rect& area) {
+    const Rect common = box.overlap(area);
+    return common.width > 0 && common.height > 0;
+}
+
+bool reaches(const std::vector<Rect>& boxes, const Rect& area) {
+    return std::ranges::any_of(boxes, [&](const Rect& box) { return reaches(box, area); });
 }
 
 template <typename Vertex>
@@ -123,27 +146,36 @@ Rect around(std::span<const Vertex> corners) {
 // The part of an upright quad within the box, laid out the same way, or nothing.
 template <typename Vertex>
 bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>& into) {
-    // Where the box cuts each axis, as a share of the way from the first corner to the other.
+    // Where the box cuts an edge, as a share of the way from its first corner to the other.
     const auto cut = [](float from, float to, float low, float high) -> std::pair<float, float> {
         const float a = std::clamp((low - from) / (to - from), 0.0f, 1.0f);
         const float b = std::clamp((high - from) / (to - from), 0.0f, 1.0f);
         return std::minmax(a, b);
     };
     const Vertex& corner = quad[0];
-    const auto [x0, x1] = cut(corner.position.x, quad[1].position.x, box.x, box.maxX());
-    const auto [y0, y1] = cut(corner.position.y, quad[2].position.y, box.y, box.maxY());
-    if (x1 <= x0 || y1 <= y0) return false;
-    const auto at = [&](float sx, float sy) {
-        return Vertex{{std::lerp(corner.position.x, quad[1].position.x, sx),
-                       std::lerp(corner.position.y, quad[2].position.y, sy)},
-                      {std::lerp(corner.coordinate.x, quad[1].coordinate.x, sx),
-                       std::lerp(corner.coordinate.y, quad[2].coordinate.y, sy)},
+    const Point first = quad[1].position;   // along the bottom edge of the texture
+    const Point second = quad[2].position;  // along its left edge
+    // Turned by a right angle, the bottom edge runs up or down.
+    const bool turned = corner.position.x == first.x && corner.position.y != first.y;
+    const auto [s0, s1] = turned ? cut(corner.position.y, first.y, box.y, box.maxY())
+                                 : cut(corner.position.x, first.x, box.x, box.maxX());
+    const auto [t0, t1] = turned ? cut(corner.position.x, second.x, box.x, box.maxX())
+                                 : cut(corner.position.y, second.y, box.y, box.maxY());
+    if (s1 <= s0 || t1 <= t0) return false;
+    const auto at = [&](float s, float t) {
+        const Point position =
+            turned
+                ? Point{std::lerp(corner.position.x, second.x, t), std::lerp(corner.position.y, first.y, s)}
+                : Point{std::lerp(corner.position.x, first.x, s), std::lerp(corner.position.y, second.y, t)};
+        return Vertex{position,
+                      {std::lerp(corner.coordinate.x, quad[1].coordinate.x, s),
+                       std::lerp(corner.coordinate.y, quad[2].coordinate.y, t)},
                       corner.color};
     };
-    const Vertex bottomLeft = at(x0, y0);
-    const Vertex bottomRight = at(x1, y0);
-    const Vertex topLeft = at(x0, y1);
-    into.insert(into.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, at(x1, y1)});
+    const Vertex bottomLeft = at(s0, t0);
+    const Vertex bottomRight = at(s1, t0);
+    const Vertex topLeft = at(s0, t1);
+    into.insert(into.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, at(s1, t1)});
     return true;
 }
 
@@ -281,22 +313,18 @@ void Renderer::clearSurface() {
     applyOutput();
 }
 
-// Whether the draw call under way starts with an opaque quad over all of the surface, bars included.
-bool Renderer::hidesWholeSurface() const {
-    if (batch_.blend != Blend::Replace || output_.target || output_.clipped || output_.alphaOnly ||
-        vertices_.size() < 6)
+// Whether a draw call starts with an opaque quad over all of the surface, bars included.
+bool Renderer::hidesWholeSurface(const Batch& batch, const Output& output,
+                                 const std::vector<Vertex>& corners) const {
+    if (batch.blend != Blend::Replace || output.target || output.clipped || output.alphaOnly ||
+        corners.size() < 6 || !isUprightQuad(std::span<const Vertex>(corners.data(), 6)))
         return false;
     const Rect viewport = view_.viewport();
     if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
         viewport.height < view_.surface.height)
         return false;
-    // As addQuad lays them out: lower left, lower right, upper left, upper left, lower right, upper right.
-    const auto at = [this](std::size_t i) { return vertices_[i].position; };
-    const bool upright = at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x &&
-                         at(2).y == at(5).y && at(3) == at(2) && at(4) == at(1);
-    const auto [width, height] = outputSize();
-    return upright && std::min(at(0).x, at(1).x) <= 0 && std::max(at(0).x, at(1).x) >= width &&
-           std::min(at(0).y, at(2).y) <= 0 && std::max(at(0).y, at(2).y) >= height;
+    const Rect area = around(std::span<const Vertex>(corners.data(), 6));
+    return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
 }
 
 // Each group of six corners is taken for a quad, and its box kept within the output.
@@ -427,7 +455,9 @@ void Renderer::issue() {
     }
     applyBlend(batch_.blend);
 
-    if (!output_.target && std::exchange(surfaceUncleared_, false) && !hidesWholeSurface()) clearSurface();
+    if (!output_.target && std::exchange(surfaceUncleared_, false) &&
+        !hidesWholeSurface(batch_, output_, vertices_))
+        clearSurface();
     countFilled();
 
     const Vertex& first = vertices_.front();
@@ -449,7 +479,7 @@ bool Renderer::Call::drawsLike(const Call& other) const {
 void Renderer::present() {
     keeping_ = false;
     Damage damage = changes();
-    takeInTurnedShapes(damage);
+    takeInWholeShapes(damage);
     if (damage.share() > kMostRedrawn) {
         drawAll();
     } else {
@@ -504,40 +534,99 @@ Damage Renderer::changes() const {
     return damage;
 }
 
-// A shape that is not an upright quad cannot be cut to a box, and a box that it reaches across would take a
-// draw call of its own, clipped to the box. So the boxes grow to hold every such shape that they reach.
-void Renderer::takeInTurnedShapes(Damage& damage) const {
-    std::vector<Rect> turned;
-    for (const Call& call : frame_) {
-        const std::size_t size = call.vertices.size();
-        if (isUpright(call.vertices)) continue;
-        for (std::size_t at = 0; at + 3 <= size; at += 3) {
-            // In whole pixels within the viewport, as the boxes are.
-            const Rect shape =
-                damage.widened(toPixels(around(std::span<const Vertex>(call.vertices.data() + at, 3))));
-            if (shape.width > 0 && shape.height > 0) turned.push_back(shape);
+// Whether cutting the quad to a box might show other texels than drawing it whole. Where a texel's edge (or,
+// filtered, a step of the weights of its neighbours) meets the centre of a pixel, the rounding of the
+// corners decides between the two, and the corners of a part are not those of the whole.
+bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const {
+    const Texture* texture = call.batch.texture.get();
+    if (!texture) return false;
+    const Rect viewport = view_.viewport();
+    const float sx = viewport.width / std::max(view_.points.width, 1.0f);
+    const float sy = viewport.height / std::max(view_.points.height, 1.0f);
+    const auto [width, height] = texture->size();
+    // Along one edge of the texture: from a pixel coordinate to another, within the pixels from low to high,
+    // texture coordinates from one to another, for a texture of this many texels.
+    const auto ties = [&](double from, double to, double low, double high, double start, double end,
+                          double texels) {
+        if (from == to || start == end) return false;
+        const int first = static_cast<int>(std::ceil(std::max(std::min(from, to), low) - 0.5));
+        const int last = static_cast<int>(std::floor(std::min(std::max(from, to), high) - 0.5));
+        int count = last - first + 1;
+        // Where a pixel is a simple share of a texel, the same few fractions come round again.
+        const double eighths = (end - start) * texels / (to - from) * 8;
+        if (std::abs(eighths - std::round(eighths)) < 1e-6) count = std::min(count, 8);
+        for (int i = 0; i < count; ++i) {
+            const double centre = first + i + 0.5;
+            double texel = (start + (centre - from) / (to - from) * (end - start)) * texels;
+            if (call.smooth) texel = (texel - 0.5) * 256;
+            if (std::abs(texel - std::round(texel)) < (call.smooth ? kWeightDoubt : kTexelDoubt)) return true;
         }
+        return false;
+    };
+    const Point corner = quad[0].position;
+    const Point first = quad[1].position;
+    const Point second = quad[2].position;
+    const bool turned = corner.x == first.x && corner.y != first.y;
+    const auto pixelX = [&](float x) { return viewport.x + x * sx; };
+    const auto pixelY = [&](float y) { return viewport.y + y * sy; };
+    const auto acrossX = [&](float from, float to, float start, float end, float texels) {
+        return ties(pixelX(from), pixelX(to), viewport.x, viewport.maxX(), start, end, texels);
+    };
+    const auto acrossY = [&](float from, float to, float start, float end, float texels) {
+        return ties(pixelY(from), pixelY(to), viewport.y, viewport.maxY(), start, end, texels);
+    };
+    const Point uv = quad[0].coordinate;
+    if (turned) {
+        return acrossY(corner.y, first.y, uv.x, quad[1].coordinate.x, width) ||
+               acrossX(corner.x, second.x, uv.y, quad[2].coordinate.y, height);
     }
-    // Each round joins boxes, so there are only ever a few.
-    constexpr int kMostRounds = 8;
-    int rounds = 0;
-    for (bool grew = !turned.empty(); grew && !damage.isAll(); ++rounds) {
-        if (rounds == kMostRounds) {
-            damage.addAll();
-            break;
-        }
+    return acrossX(corner.x, first.x, uv.x, quad[1].coordinate.x, width) ||
+           acrossY(corner.y, second.y, uv.y, quad[2].coordinate.y, height);
+}
+
+// A shape that is not an upright quad cannot be cut to the boxes, so it is drawn whole, and all that it
+// covers must be drawn again; and so must all that a quad covers whose texels might fall otherwise once cut.
+// So the boxes grow to hold every such shape that they reach.
+void Renderer::takeInWholeShapes(Damage& damage) const {
+    struct Shape {
+        Rect pixels;
+        const Call* call;
+        std::size_t at;
+        bool mayBeCut;  // an upright quad, until its texels are found to fall otherwise when cut
+    };
+    std::vector<Shape> shapes;
+    for (const Call& call : frame_) {
+        forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
+            if (upright && !call.batch.texture) return;
+            const Rect pixels = pixelsOf(std::span<const Vertex>(call.vertices.data() + at, count), damage);
+            if (pixels.width > 0 && pixels.height > 0) shapes.push_back({pixels, &call, at, upright});
+        });
+    }
+    // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
+    // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
+    constexpr int kMostPasses = 8;
+    bool grew = true;
+    for (int pass = 0; grew && pass < kMostPasses; ++pass) {
         grew = false;
-        const std::vector<Rect> boxes = damage.boxes();
-        for (const Rect& shape : turned) {
-            const bool reachesOut = std::ranges::any_of(boxes, [&](const Rect& box) {
-                const Rect common = box.overlap(shape);
-                return common.width > 0 && common.height > 0 && !box.contains(shape);
-            });
-            if (!reachesOut) continue;
-            damage.add(shape);
+        for (Shape& shape : shapes) {
+            const std::vector<Rect>& boxes = damage.boxes();
+            if (!reaches(boxes, shape.pixels) || together(boxes, shape.pixels)) continue;
+            if (shape.mayBeCut) {
+                shape.mayBeCut = !mayTexelsFallOtherwise(
+                    *shape.call, std::span(shape.call->vertices).subspan(shape.at, 6));
+                if (shape.mayBeCut) continue;
+            }
+            damage.add(shape.pixels);
+            if (damage.isAll() || damage.share() > kMostRedrawn) return;
             grew = true;
         }
     }
+    if (grew) damage.addAll();
+}
+
+// In whole pixels within the viewport, as the boxes are.
+Rect Renderer::pixelsOf(std::span<const Vertex> shape, const Damage& damage) const {
+    return damage.widened(toPixels(around(shape)));
 }
 
 void Renderer::replay(Call& call) {
@@ -551,51 +640,50 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, which are in points. Upright quads are cut to each box that they reach. Other
-// shapes are drawn whole where they lie within a box, and those that a box cuts across are drawn once for
-// each such box, clipped to it, in their order; no pixel is in two boxes, so none is drawn twice.
-void Renderer::replayWithin(Call& call, const std::vector<Rect>& boxes) {
-    const std::size_t size = call.vertices.size();
-    const bool upright = isUpright(call.vertices);
-    const std::size_t group = upright ? 6 : 3;
-    const auto shapeAt = [&](std::size_t at) {
-        return std::span<const Vertex>(call.vertices.data() + at, group);
+// Only what lies in the boxes. A shape that they hold together is drawn whole, and an upright quad that they
+// do not is cut to each box that it reaches. Should a box cut across another shape, every box is drawn on its
+// own, clipped to it, with each shape that reaches it; no pixel is in two boxes, so none is drawn twice.
+void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
+                            const std::vector<Rect>& boxes) {
+    struct Shape {
+        std::span<const Vertex> corners;
+        bool upright;
+        Rect pixels;
     };
-    // What lies beyond the surface is never drawn, wherever the boxes are.
-    const auto [width, height] = outputSize();
-    const auto boundsAt = [&](std::size_t at) { return around(shapeAt(at)).overlap({0, 0, width, height}); };
-    std::vector<bool> cutAcross(boxes.size());
-    for (std::size_t at = 0; at + group <= size && !upright; at += group) {
-        const Rect bounds = boundsAt(at);
+    std::vector<Shape> shapes;
+    bool cutAcross = false;
+    forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
+        const std::span<const Vertex> corners(call.vertices.data() + at, count);
+        const Rect pixels = pixelsOf(corners, damage);
+        if (pixels.width <= 0 || pixels.height <= 0 || !reaches(pixelBoxes, pixels)) return;
+        shapes.push_back({corners, upright, pixels});
+        cutAcross |= !upright && !together(pixelBoxes, pixels);
+    });
+    if (shapes.empty()) return;
+    if (cutAcross) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].intersects(bounds) && !holds(boxes[i], bounds)) cutAcross[i] = true;
+            Call clipped{call.batch, call.output, {}};
+            clipped.output.clipped = true;
+            clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
+            for (const Shape& shape : shapes) {
+                if (!reaches(pixelBoxes[i], shape.pixels)) continue;
+                clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
+            }
+            if (!clipped.vertices.empty()) replay(clipped);
         }
+        return;
     }
     Call within{call.batch, call.output, {}};
-    for (std::size_t at = 0; at + group <= size; at += group) {
-        const Rect bounds = boundsAt(at);
+    for (const Shape& shape : shapes) {
+        if (together(pixelBoxes, shape.pixels)) {
+            within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
+            continue;
+        }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (cutAcross[i] || !boxes[i].intersects(bounds)) continue;
-            if (holds(boxes[i], bounds)) {
-                within.vertices.insert(within.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
-            } else {
-                cropQuad(shapeAt(at), boxes[i], within.vertices);
-            }
+            if (reaches(pixelBoxes[i], shape.pixels)) cropQuad(shape.corners, boxes[i], within.vertices);
         }
     }
     if (!within.vertices.empty()) replay(within);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!cutAcross[i]) continue;
-        Call clipped{call.batch, call.output, {}};
-        clipped.output.clipped = true;
-        clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
-        for (std::size_t at = 0; at + group <= size; at += group) {
-            if (boxes[i].intersects(around(shapeAt(at)))) {
-                clipped.vertices.insert(clipped.vertices.end(), shapeAt(at).begin(), shapeAt(at).end());
-            }
-        }
-        replay(clipped);
-    }
 }
 
 void Renderer::drawAll() {
@@ -613,15 +701,18 @@ void Renderer::drawChanges(Damage& damage) {
     surfaceUncleared_ = false;
     const Output outer = std::exchange(output_, {});
     applyOutput();
+    // Within the boxes, the first call may hide what the last frame left.
+    const bool hidden =
+        !frame_.empty() && hidesWholeSurface(frame_[0].batch, frame_[0].output, frame_[0].vertices);
     if (!boxes.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        for (const Rect& pixels : damage.boxes()) {
+        for (const Rect& pixels : hidden ? std::vector<Rect>() : damage.boxes()) {
             setBox(glScissor, pixels);
             clear(1);
             filled_ += pixels.width * pixels.height;
         }
         glDisable(GL_SCISSOR_TEST);
-        for (Call& call : frame_) replayWithin(call, boxes);
+        for (Call& call : frame_) replayWithin(call, damage, damage.boxes(), boxes);
     }
     output_ = outer;
     applyOutput();

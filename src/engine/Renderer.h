@@ -129,9 +129,12 @@ private:
     void issue();
     void present();
     Damage changes() const;
-    void takeInTurnedShapes(Damage& damage) const;
+    bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
+    void takeInWholeShapes(Damage& damage) const;
     void replay(Call& call);
-    void replayWithin(Call& call, const std::vector<Rect>& boxes);
+    void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
+                      const std::vector<Rect>& boxes);
+    Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;
     void drawAll();
     void drawChanges(Damage& damage);
     void stopKeeping();
@@ -140,7 +143,8 @@ private:
     Rect toPixels(const Rect& area) const;
     Rect toPoints(const Rect& pixels) const;
     void clearSurface();
-    bool hidesWholeSurface() const;
+    bool hidesWholeSurface(const Batch& batch, const Output& output,
+                           const std::vector<Vertex>& corners) const;
     void countFilled();
     void noteInk(Texture& target) const;
     void warmUp();

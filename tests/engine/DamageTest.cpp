@@ -31,6 +31,24 @@ TEST(Damage, ABoxThatGrowsJoinsOnesItCameToOverlap) {
     EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 50, 10}}));
 }
 
+TEST(Damage, BoxesThatWouldWasteMuchWhenJoinedKeepApart) {
+    const auto overlapping = [](const Rect& a, const Rect& b) {
+        const Rect common = a.overlap(b);
+        return common.width > 0 && common.height > 0;
+    };
+    Damage crossed({0, 0, 1000, 1000});
+    crossed.add({0, 490, 1000, 20});
+    crossed.add({490, 0, 20, 1000});  // crosses it: joined, they would be the whole
+    crossed.add({100, 100, 10, 10});
+    crossed.add({104, 104, 10, 10});  // joined with that one, as that wastes little
+    const std::vector<Rect> boxes = crossed.boxes();
+    EXPECT_EQ(boxes.size(), 4u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlapping(boxes[i], boxes[j]));
+    }
+    EXPECT_DOUBLE_EQ(crossed.share(), (1000 * 20 + 20 * 980 + 14 * 14) / 1e6);
+}
+
 TEST(Damage, TooManyBoxesAreAllOfIt) {
     Damage damage({0, 0, 3000, 10});
     for (int i = 0; i < 1100; ++i) damage.add({i * 2.0f, 0, 1, 1});

@@ -247,6 +247,16 @@ TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     turned->setRotation(30);
     turned->setOpacity(160);
     turned->setPosition({20, 44});
+    // Turned by a right angle, it is cut to the boxes as an upright quad is.
+    Sprite* quarterTurned = engine.add(quarters());
+    quarterTurned->setRotation(90);
+    quarterTurned->setScale(6);
+    quarterTurned->setPosition({28, 20});
+    // The edges between its texels fall on the centres of pixels, where the corners of a part of it might
+    // show the texels on the other side.
+    Sprite* halfway = engine.add(quarters());
+    halfway->setScale(3);
+    halfway->setPosition({30.5f, 27.5f});
     shoot();
     const double whole = renderer().surfacesFilled();
 
