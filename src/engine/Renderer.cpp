@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <string_view>
 
@@ -593,6 +594,7 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
         const Call* call;
         std::size_t at;
         bool mayBeCut;  // an upright quad, until its texels are found to fall otherwise when cut
+        bool added = false;
     };
     std::vector<Shape> shapes;
     for (const Call& call : frame_) {
@@ -605,10 +607,17 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
     // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
     // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
     constexpr int kMostPasses = 8;
+    const auto aroundAll = [&damage] {
+        const std::vector<Rect>& boxes = damage.boxes();
+        return std::accumulate(boxes.begin(), boxes.end(), boxes.empty() ? Rect() : boxes[0],
+                               [](const Rect& all, const Rect& box) { return all.around(box); });
+    };
+    Rect reach = aroundAll();
     bool grew = true;
     for (int pass = 0; grew && pass < kMostPasses; ++pass) {
         grew = false;
         for (Shape& shape : shapes) {
+            if (shape.added || !reaches(reach, shape.pixels)) continue;
             const std::vector<Rect>& boxes = damage.boxes();
             if (!reaches(boxes, shape.pixels) || together(boxes, shape.pixels)) continue;
             if (shape.mayBeCut) {
@@ -618,6 +627,8 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
             }
             damage.add(shape.pixels);
             if (damage.isAll() || damage.share() > kMostRedrawn) return;
+            shape.added = true;
+            reach = aroundAll();
             grew = true;
         }
     }
