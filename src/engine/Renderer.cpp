@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <memory>
 
 #include <string_view>
 
@@ -117,25 +117,6 @@ void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
     }
 }
 
-// Whether boxes of whole pixels that never overlap together hold the area, in whole pixels too.
-bool together(const std::vector<Rect>& boxes, const Rect& area) {
-    float held = 0;
-    for (const Rect& box : boxes) {
-        const Rect common = box.overlap(area);
-        held += common.width * common.height;
-    }
-    return held >= area.width * area.height;
-}
-
-bool reaches(const Rect& box, const Rect& area) {
-    const Rect common = box.overlap(area);
-    return common.width > 0 && common.height > 0;
-}
-
-bool reaches(const std::vector<Rect>& boxes, const Rect& area) {
-    return std::ranges::any_of(boxes, [&](const Rect& box) { return reaches(box, area); });
-}
-
 template <typename Vertex>
 Rect around(std::span<const Vertex> corners) {
     const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.x; });
@@ -181,6 +162,67 @@ bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>
 }
 
 }  // namespace
+
+// Boxes of whole pixels that never overlap, found by where they lie: each cell of a coarse grid knows the
+// boxes that reach it, so that a shape is held against only the few boxes near it.
+class Renderer::BoxGrid {
+public:
+    explicit BoxGrid(const std::vector<Rect>& boxes) : boxes_(boxes), seen_(boxes.size(), 0) {
+        for (const Rect& box : boxes) bounds_ = bounds_.width > 0 ? bounds_.around(box) : box;
+        columns_ = std::max(1, static_cast<int>(std::ceil(bounds_.width / kCell)));
+        rows_ = std::max(1, static_cast<int>(std::ceil(bounds_.height / kCell)));
+        cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            forCells(boxes[i], [&](std::vector<std::size_t>& cell) { cell.push_back(i); });
+        }
+    }
+
+    // Whether the area reaches a box, and whether the boxes together hold it; with each box it reaches.
+    template <typename Visit>
+    std::pair<bool, bool> reach(const Rect& area, Visit&& visit) {
+        ++stamp_;
+        float held = 0;
+        forCells(area, [&](const std::vector<std::size_t>& cell) {
+            for (const std::size_t i : cell) {
+                if (std::exchange(seen_[i], stamp_) == stamp_) continue;
+                const Rect common = boxes_[i].overlap(area);
+                if (common.width <= 0 || common.height <= 0) continue;
+                held += common.width * common.height;
+                visit(i);
+            }
+        });
+        return {held > 0, held >= area.width * area.height};
+    }
+
+private:
+    static constexpr float kCell = 64;
+
+    template <typename Visit>
+    void forCells(const Rect& area, Visit&& visit) {
+        const auto cell = [](float at, float from, int count) {
+            return std::clamp(static_cast<int>(std::floor((at - from) / kCell)), 0, count - 1);
+        };
+        const Rect common = area.overlap(bounds_);
+        if (common.width <= 0 || common.height <= 0) return;
+        const int left = cell(common.x, bounds_.x, columns_);
+        const int right = cell(common.maxX() - 1, bounds_.x, columns_);
+        const int bottom = cell(common.y, bounds_.y, rows_);
+        const int top = cell(common.maxY() - 1, bounds_.y, rows_);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                visit(cells_[static_cast<std::size_t>(row) * columns_ + column]);
+            }
+        }
+    }
+
+    const std::vector<Rect>& boxes_;
+    Rect bounds_;
+    int columns_ = 1;
+    int rows_ = 1;
+    std::vector<std::vector<std::size_t>> cells_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
 
 Renderer::Renderer(bool enabled) : enabled_(enabled) {
     resetContext();
@@ -607,19 +649,14 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
     // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
     // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
     constexpr int kMostPasses = 8;
-    const auto aroundAll = [&damage] {
-        const std::vector<Rect>& boxes = damage.boxes();
-        return std::accumulate(boxes.begin(), boxes.end(), boxes.empty() ? Rect() : boxes[0],
-                               [](const Rect& all, const Rect& box) { return all.around(box); });
-    };
-    Rect reach = aroundAll();
+    auto grid = std::make_unique<BoxGrid>(damage.boxes());
     bool grew = true;
     for (int pass = 0; grew && pass < kMostPasses; ++pass) {
         grew = false;
         for (Shape& shape : shapes) {
-            if (shape.added || !reaches(reach, shape.pixels)) continue;
-            const std::vector<Rect>& boxes = damage.boxes();
-            if (!reaches(boxes, shape.pixels) || together(boxes, shape.pixels)) continue;
+            if (shape.added) continue;
+            const auto [reaches, held] = grid->reach(shape.pixels, [](std::size_t) {});
+            if (!reaches || held) continue;
             if (shape.mayBeCut) {
                 shape.mayBeCut = !mayTexelsFallOtherwise(
                     *shape.call, std::span(shape.call->vertices).subspan(shape.at, 6));
@@ -628,7 +665,7 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
             damage.add(shape.pixels);
             if (damage.isAll() || damage.share() > kMostRedrawn) return;
             shape.added = true;
-            reach = aroundAll();
+            grid = std::make_unique<BoxGrid>(damage.boxes());
             grew = true;
         }
     }
@@ -654,21 +691,26 @@ void Renderer::replay(Call& call) {
 // Only what lies in the boxes. A shape that they hold together is drawn whole, and an upright quad that they
 // do not is cut to each box that it reaches. Should a box cut across another shape, every box is drawn on its
 // own, clipped to it, with each shape that reaches it; no pixel is in two boxes, so none is drawn twice.
-void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
-                            const std::vector<Rect>& boxes) {
+void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
     struct Shape {
         std::span<const Vertex> corners;
-        bool upright;
         Rect pixels;
+        bool held;                 // by the boxes together
+        std::size_t firstBox = 0;  // of those that it reaches, in reached
+        std::size_t boxCount = 0;
     };
     std::vector<Shape> shapes;
+    std::vector<std::size_t> reached;
     bool cutAcross = false;
     forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
         const std::span<const Vertex> corners(call.vertices.data() + at, count);
         const Rect pixels = pixelsOf(corners, damage);
-        if (pixels.width <= 0 || pixels.height <= 0 || !reaches(pixelBoxes, pixels)) return;
-        shapes.push_back({corners, upright, pixels});
-        cutAcross |= !upright && !together(pixelBoxes, pixels);
+        if (pixels.width <= 0 || pixels.height <= 0) return;
+        const std::size_t first = reached.size();
+        const auto [reaches, held] = grid.reach(pixels, [&](std::size_t box) { reached.push_back(box); });
+        if (!reaches) return;
+        shapes.push_back({corners, pixels, held, first, reached.size() - first});
+        cutAcross |= !upright && !held;
     });
     if (shapes.empty()) return;
     if (cutAcross) {
@@ -677,7 +719,10 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
             clipped.output.clipped = true;
             clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
             for (const Shape& shape : shapes) {
-                if (!reaches(pixelBoxes[i], shape.pixels)) continue;
+                const auto from = reached.begin() + static_cast<std::ptrdiff_t>(shape.firstBox);
+                if (std::find(from, from + static_cast<std::ptrdiff_t>(shape.boxCount), i) ==
+                    from + static_cast<std::ptrdiff_t>(shape.boxCount))
+                    continue;
                 clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
             }
             if (!clipped.vertices.empty()) replay(clipped);
@@ -686,12 +731,12 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
     }
     Call within{call.batch, call.output, {}};
     for (const Shape& shape : shapes) {
-        if (together(pixelBoxes, shape.pixels)) {
+        if (shape.held) {
             within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
             continue;
         }
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (reaches(pixelBoxes[i], shape.pixels)) cropQuad(shape.corners, boxes[i], within.vertices);
+        for (std::size_t i = shape.firstBox; i < shape.firstBox + shape.boxCount; ++i) {
+            cropQuad(shape.corners, boxes[reached[i]], within.vertices);
         }
     }
     if (!within.vertices.empty()) replay(within);
@@ -723,7 +768,8 @@ void Renderer::drawChanges(Damage& damage) {
             filled_ += pixels.width * pixels.height;
         }
         glDisable(GL_SCISSOR_TEST);
-        for (Call& call : frame_) replayWithin(call, damage, damage.boxes(), boxes);
+        BoxGrid grid(damage.boxes());
+        for (Call& call : frame_) replayWithin(call, damage, boxes, grid);
     }
     output_ = outer;
     applyOutput();

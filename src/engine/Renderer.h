@@ -110,6 +110,8 @@ private:
         bool operator==(const Output&) const = default;
     };
 
+    class BoxGrid;
+
     // A draw call to the surface, as it waits for the end of the frame and is then compared with the next.
     struct Call {
         Batch batch;
@@ -132,8 +134,7 @@ private:
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
     void takeInWholeShapes(Damage& damage) const;
     void replay(Call& call);
-    void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& pixelBoxes,
-                      const std::vector<Rect>& boxes);
+    void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid);
     Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;
     void drawAll();
     void drawChanges(Damage& damage);
