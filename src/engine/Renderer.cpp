@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
 
 #include <string_view>
 
@@ -584,8 +584,6 @@ bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> 
     const Texture* texture = call.batch.texture.get();
     if (!texture) return false;
     const Rect viewport = view_.viewport();
-    const float sx = viewport.width / std::max(view_.points.width, 1.0f);
-    const float sy = viewport.height / std::max(view_.points.height, 1.0f);
     const auto [width, height] = texture->size();
     // Along one edge of the texture: from a pixel coordinate to another, within the pixels from low to high,
     // texture coordinates from one to another, for a texture of this many texels.
@@ -610,8 +608,8 @@ bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> 
     const Point first = quad[1].position;
     const Point second = quad[2].position;
     const bool turned = corner.x == first.x && corner.y != first.y;
-    const auto pixelX = [&](float x) { return viewport.x + x * sx; };
-    const auto pixelY = [&](float y) { return viewport.y + y * sy; };
+    const auto pixelX = [&](float x) { return toPixels({x, 0, 0, 0}).x; };
+    const auto pixelY = [&](float y) { return toPixels({0, y, 0, 0}).y; };
     const auto acrossX = [&](float from, float to, float start, float end, float texels) {
         return ties(pixelX(from), pixelX(to), viewport.x, viewport.maxX(), start, end, texels);
     };
@@ -635,8 +633,8 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
         Rect pixels;
         const Call* call;
         std::size_t at;
-        bool mayBeCut;  // an upright quad, until its texels are found to fall otherwise when cut
-        bool added = false;
+        bool upright;          // cut to the boxes, unless its texels might fall otherwise
+        bool settled = false;  // added, or found to be cut safely: nothing more to do
     };
     std::vector<Shape> shapes;
     for (const Call& call : frame_) {
@@ -649,23 +647,21 @@ void Renderer::takeInWholeShapes(Damage& damage) const {
     // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
     // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
     constexpr int kMostPasses = 8;
-    auto grid = std::make_unique<BoxGrid>(damage.boxes());
+    std::optional<BoxGrid> grid(std::in_place, damage.boxes());
     bool grew = true;
     for (int pass = 0; grew && pass < kMostPasses; ++pass) {
         grew = false;
         for (Shape& shape : shapes) {
-            if (shape.added) continue;
+            if (shape.settled) continue;
             const auto [reaches, held] = grid->reach(shape.pixels, [](std::size_t) {});
             if (!reaches || held) continue;
-            if (shape.mayBeCut) {
-                shape.mayBeCut = !mayTexelsFallOtherwise(
-                    *shape.call, std::span(shape.call->vertices).subspan(shape.at, 6));
-                if (shape.mayBeCut) continue;
-            }
+            shape.settled = true;
+            if (shape.upright &&
+                !mayTexelsFallOtherwise(*shape.call, std::span(shape.call->vertices).subspan(shape.at, 6)))
+                continue;
             damage.add(shape.pixels);
             if (damage.isAll() || damage.share() > kMostRedrawn) return;
-            shape.added = true;
-            grid = std::make_unique<BoxGrid>(damage.boxes());
+            grid.emplace(damage.boxes());
             grew = true;
         }
     }
@@ -761,13 +757,15 @@ void Renderer::drawChanges(Damage& damage) {
     const bool hidden =
         !frame_.empty() && hidesWholeSurface(frame_[0].batch, frame_[0].output, frame_[0].vertices);
     if (!boxes.empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        for (const Rect& pixels : hidden ? std::vector<Rect>() : damage.boxes()) {
-            setBox(glScissor, pixels);
-            clear(1);
-            filled_ += pixels.width * pixels.height;
+        if (!hidden) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& pixels : damage.boxes()) {
+                setBox(glScissor, pixels);
+                clear(1);
+                filled_ += pixels.width * pixels.height;
+            }
+            glDisable(GL_SCISSOR_TEST);
         }
-        glDisable(GL_SCISSOR_TEST);
         BoxGrid grid(damage.boxes());
         for (Call& call : frame_) replayWithin(call, damage, boxes, grid);
     }
