@@ -370,11 +370,12 @@ bool Renderer::hidesWholeSurface(const Batch& batch, const Output& output,
     return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
 }
 
-// Each group of six corners is taken for a quad, and its box kept within the output.
+// Each group of six corners is taken for a quad, and its box kept within the output and its clip.
 void Renderer::countFilled() {
     const auto [width, height] = outputSize();
-    const Rect output{0, 0, width, height};
-    const Rect pixels = output_.target ? output : view_.viewport();
+    const Rect whole{0, 0, width, height};
+    const Rect output = output_.clipped ? whole.overlap(output_.clip) : whole;
+    const Rect pixels = output_.target ? whole : view_.viewport();
     const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
     for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
         const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
@@ -646,11 +647,10 @@ void Renderer::replay(Call& call) {
 // reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest of
 // the call stays out of those boxes.
 void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
-    enum class Way { Whole, Cut, Clipped };
     struct Shape {
         std::span<const Vertex> corners;
         bool upright;
-        Way way;
+        bool whole;            // held by the boxes, and none of them clipped
         std::size_t firstBox;  // of those that it reaches, in reached
         std::size_t boxCount;
     };
@@ -662,39 +662,36 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
         if (pixels.width <= 0 || pixels.height <= 0) return;
         const std::size_t first = reached.size();
         const auto [reaches, held] = grid.reach(pixels, [&](std::size_t box) { reached.push_back(box); });
-        if (reaches) shapes.push_back({corners, upright, held ? Way::Whole : Way::Cut, first, reached.size() - first});
+        if (reaches) shapes.push_back({corners, upright, held, first, reached.size() - first});
     });
     if (shapes.empty()) return;
 
-    const auto boxesOf = [&](const Shape& shape) { return std::span(reached).subspan(shape.firstBox, shape.boxCount); };
+    const auto boxesOf = [&](const Shape& shape) {
+        return std::span(reached).subspan(shape.firstBox, shape.boxCount);
+    };
     const auto cuttable = [&](const Shape& shape) {
         return shape.upright && !mayTexelsFallOtherwise(call, shape.corners.first(6));
     };
     std::vector<bool> clipped;  // by box, once any is
-    const auto clip = [&](Shape& shape) {
-        shape.way = Way::Clipped;
+    const auto clipToItsBoxes = [&](const Shape& shape) {
         if (clipped.empty()) clipped.resize(boxes.size());
         for (const std::size_t box : boxesOf(shape)) clipped[box] = true;
     };
-    for (Shape& shape : shapes) {
-        if (shape.way == Way::Cut && !cuttable(shape)) clip(shape);
+    for (const Shape& shape : shapes) {
+        if (!shape.whole && !cuttable(shape)) clipToItsBoxes(shape);
     }
-    // A shape drawn whole must keep out of the clipped boxes too: it is cut to the others, or clipped to all
-    // of its own, which may reach other shapes drawn whole.
+    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if it
+    // cannot be, clipped to all of its own, which may reach other shapes drawn whole.
     for (bool more = !clipped.empty(); more;) {
         more = false;
         for (Shape& shape : shapes) {
-            if (shape.way != Way::Whole) continue;
-            const auto boxesHere = boxesOf(shape);
-            const std::size_t inClipped =
-                std::ranges::count_if(boxesHere, [&](std::size_t box) { return clipped[box]; });
+            if (!shape.whole) continue;
+            const auto itsBoxes = boxesOf(shape);
+            const auto inClipped = std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
             if (inClipped == 0) continue;
-            if (inClipped == boxesHere.size()) {
-                shape.way = Way::Clipped;
-            } else if (cuttable(shape)) {
-                shape.way = Way::Cut;
-            } else {
-                clip(shape);
+            shape.whole = false;
+            if (inClipped < std::ssize(itsBoxes) && !cuttable(shape)) {
+                clipToItsBoxes(shape);
                 more = true;
             }
         }
@@ -704,7 +701,7 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
     std::vector<std::pair<std::size_t, std::size_t>> inClippedBoxes;  // box and shape, in the shapes' order
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Shape& shape = shapes[i];
-        if (shape.way == Way::Whole) {
+        if (shape.whole) {
             within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
             continue;
         }
