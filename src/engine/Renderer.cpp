@@ -370,11 +370,12 @@ bool Renderer::hidesWholeSurface(const Batch& batch, const Output& output,
     return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
 }
 
-// Each group of six corners is taken for a quad, and its box kept within the output.
+// Each group of six corners is taken for a quad, and its box kept within the output and its clip.
 void Renderer::countFilled() {
     const auto [width, height] = outputSize();
-    const Rect output{0, 0, width, height};
-    const Rect pixels = output_.target ? output : view_.viewport();
+    const Rect whole{0, 0, width, height};
+    const Rect output = output_.clipped ? whole.overlap(output_.clip) : whole;
+    const Rect pixels = output_.target ? whole : view_.viewport();
     const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
     for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
         const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
@@ -522,7 +523,6 @@ bool Renderer::Call::drawsLike(const Call& other) const {
 void Renderer::present() {
     keeping_ = false;
     Damage damage = changes();
-    takeInWholeShapes(damage);
     if (damage.share() > kMostRedrawn) {
         drawAll();
     } else {
@@ -625,49 +625,6 @@ bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> 
            acrossY(corner.y, second.y, uv.y, quad[2].coordinate.y, height);
 }
 
-// A shape that is not an upright quad cannot be cut to the boxes, so it is drawn whole, and all that it
-// covers must be drawn again; and so must all that a quad covers whose texels might fall otherwise once cut.
-// So the boxes grow to hold every such shape that they reach.
-void Renderer::takeInWholeShapes(Damage& damage) const {
-    struct Shape {
-        Rect pixels;
-        const Call* call;
-        std::size_t at;
-        bool upright;          // cut to the boxes, unless its texels might fall otherwise
-        bool settled = false;  // added, or found to be cut safely: nothing more to do
-    };
-    std::vector<Shape> shapes;
-    for (const Call& call : frame_) {
-        forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
-            if (upright && !call.batch.texture) return;
-            const Rect pixels = pixelsOf(std::span<const Vertex>(call.vertices.data() + at, count), damage);
-            if (pixels.width > 0 && pixels.height > 0) shapes.push_back({pixels, &call, at, upright});
-        });
-    }
-    // A shape added may reach the next, as the pieces of a curve do, so the shapes are gone through again
-    // until none is added. Beyond the share that is drawn whole anyway, there is no need to go on.
-    constexpr int kMostPasses = 8;
-    std::optional<BoxGrid> grid(std::in_place, damage.boxes());
-    bool grew = true;
-    for (int pass = 0; grew && pass < kMostPasses; ++pass) {
-        grew = false;
-        for (Shape& shape : shapes) {
-            if (shape.settled) continue;
-            const auto [reaches, held] = grid->reach(shape.pixels, [](std::size_t) {});
-            if (!reaches || held) continue;
-            shape.settled = true;
-            if (shape.upright &&
-                !mayTexelsFallOtherwise(*shape.call, std::span(shape.call->vertices).subspan(shape.at, 6)))
-                continue;
-            damage.add(shape.pixels);
-            if (damage.isAll() || damage.share() > kMostRedrawn) return;
-            grid.emplace(damage.boxes());
-            grew = true;
-        }
-    }
-    if (grew) damage.addAll();
-}
-
 // In whole pixels within the viewport, as the boxes are.
 Rect Renderer::pixelsOf(std::span<const Vertex> shape, const Damage& damage) const {
     return damage.widened(toPixels(around(shape)));
@@ -684,58 +641,91 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes. A shape that they hold together is drawn whole, and an upright quad that they
-// do not is cut to each box that it reaches. Should a box cut across another shape, every box is drawn on its
-// own, clipped to it, with each shape that reaches it; no pixel is in two boxes, so none is drawn twice.
+// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and an
+// upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if it
+// were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
+// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest of
+// the call stays out of those boxes.
 void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
     struct Shape {
         std::span<const Vertex> corners;
-        Rect pixels;
-        bool held;                 // by the boxes together
-        std::size_t firstBox = 0;  // of those that it reaches, in reached
-        std::size_t boxCount = 0;
+        bool upright;
+        bool whole;            // held by the boxes, and none of them clipped
+        std::size_t firstBox;  // of those that it reaches, in reached
+        std::size_t boxCount;
     };
     std::vector<Shape> shapes;
     std::vector<std::size_t> reached;
-    bool cutAcross = false;
     forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
         const std::span<const Vertex> corners(call.vertices.data() + at, count);
         const Rect pixels = pixelsOf(corners, damage);
         if (pixels.width <= 0 || pixels.height <= 0) return;
         const std::size_t first = reached.size();
         const auto [reaches, held] = grid.reach(pixels, [&](std::size_t box) { reached.push_back(box); });
-        if (!reaches) return;
-        shapes.push_back({corners, pixels, held, first, reached.size() - first});
-        cutAcross |= !upright && !held;
+        if (reaches) shapes.push_back({corners, upright, held, first, reached.size() - first});
     });
     if (shapes.empty()) return;
-    if (cutAcross) {
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            Call clipped{call.batch, call.output, {}};
-            clipped.output.clipped = true;
-            clipped.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[i]) : boxes[i];
-            for (const Shape& shape : shapes) {
-                const auto from = reached.begin() + static_cast<std::ptrdiff_t>(shape.firstBox);
-                if (std::find(from, from + static_cast<std::ptrdiff_t>(shape.boxCount), i) ==
-                    from + static_cast<std::ptrdiff_t>(shape.boxCount))
-                    continue;
-                clipped.vertices.insert(clipped.vertices.end(), shape.corners.begin(), shape.corners.end());
-            }
-            if (!clipped.vertices.empty()) replay(clipped);
-        }
-        return;
-    }
-    Call within{call.batch, call.output, {}};
+
+    const auto boxesOf = [&](const Shape& shape) {
+        return std::span(reached).subspan(shape.firstBox, shape.boxCount);
+    };
+    const auto cuttable = [&](const Shape& shape) {
+        return shape.upright && !mayTexelsFallOtherwise(call, shape.corners.first(6));
+    };
+    std::vector<bool> clipped;  // by box, once any is
+    const auto clipToItsBoxes = [&](const Shape& shape) {
+        if (clipped.empty()) clipped.resize(boxes.size());
+        for (const std::size_t box : boxesOf(shape)) clipped[box] = true;
+    };
     for (const Shape& shape : shapes) {
-        if (shape.held) {
+        if (!shape.whole && !cuttable(shape)) clipToItsBoxes(shape);
+    }
+    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if it
+    // cannot be, clipped to all of its own, which may reach other shapes drawn whole.
+    for (bool more = !clipped.empty(); more;) {
+        more = false;
+        for (Shape& shape : shapes) {
+            if (!shape.whole) continue;
+            const auto itsBoxes = boxesOf(shape);
+            const auto inClipped = std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
+            if (inClipped == 0) continue;
+            shape.whole = false;
+            if (inClipped < std::ssize(itsBoxes) && !cuttable(shape)) {
+                clipToItsBoxes(shape);
+                more = true;
+            }
+        }
+    }
+
+    Call within{call.batch, call.output, {}};
+    std::vector<std::pair<std::size_t, std::size_t>> inClippedBoxes;  // box and shape, in the shapes' order
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        if (shape.whole) {
             within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
             continue;
         }
-        for (std::size_t i = shape.firstBox; i < shape.firstBox + shape.boxCount; ++i) {
-            cropQuad(shape.corners, boxes[reached[i]], within.vertices);
+        for (const std::size_t box : boxesOf(shape)) {
+            if (!clipped.empty() && clipped[box]) {
+                inClippedBoxes.emplace_back(box, i);
+            } else {
+                cropQuad(shape.corners, boxes[box], within.vertices);
+            }
         }
     }
     if (!within.vertices.empty()) replay(within);
+    std::ranges::sort(inClippedBoxes);
+    for (std::size_t from = 0; from < inClippedBoxes.size();) {
+        const std::size_t box = inClippedBoxes[from].first;
+        Call part{call.batch, call.output, {}};
+        part.output.clipped = true;
+        part.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[box]) : boxes[box];
+        for (; from < inClippedBoxes.size() && inClippedBoxes[from].first == box; ++from) {
+            const std::span<const Vertex> corners = shapes[inClippedBoxes[from].second].corners;
+            part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
+        }
+        replay(part);
+    }
 }
 
 void Renderer::drawAll() {

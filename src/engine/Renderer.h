@@ -132,7 +132,6 @@ private:
     void present();
     Damage changes() const;
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
-    void takeInWholeShapes(Damage& damage) const;
     void replay(Call& call);
     void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid);
     Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;

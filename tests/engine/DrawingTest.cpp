@@ -277,6 +277,45 @@ TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     EXPECT_LT(renderer().surfacesFilled(), whole / 4);
 }
 
+TEST_F(Drawing, ShapesThatCannotBeCutAreDrawnClippedToTheBoxes) {
+    engine.add(make<ColorLayer>(kBlue));
+    // All of one texture, so in one draw call, and all see-through: a large turned picture, still, that the
+    // left of two fading squares cuts across; a large upright one behind both squares; and over the line
+    // between the squares a small turned one, which the boxes of the two hold together but which cannot be
+    // cut either, so that the right square's box must be clipped too, though it comes first.
+    Sprite* under = engine.add(quarters());
+    under->setRotation(30);
+    under->setScale(10);
+    under->setOpacity(160);
+    under->setPosition({14, 28});
+    const auto add = [&](float scale, Point at, float rotation) {
+        Sprite* sprite = engine.add(Sprite::withTexture(under->texture()));
+        sprite->setSmooth(false);
+        sprite->setScale(scale);
+        sprite->setPosition(at);
+        sprite->setRotation(rotation);
+        sprite->setOpacity(200);
+        return sprite;
+    };
+    add(12, {32, 30}, 0);
+    Sprite* left = add(4, {28, 28}, 0);
+    Sprite* right = add(4, {36, 28}, 0);
+    add(2, {32, 28}, 30);
+    shoot();
+    const double whole = renderer().surfacesFilled();
+
+    for (int frame = 0; frame < 3; ++frame) {
+        left->setOpacity(left->opacity() == 200 ? 120 : 200);
+        right->setOpacity(left->opacity());
+        shoot();
+        const Image changed = shot;
+        EXPECT_LT(renderer().surfacesFilled(), whole / 4);
+        renderer().resetContext();
+        shoot();
+        EXPECT_EQ(changed.pixels, shot.pixels);
+    }
+}
+
 TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
     // Shows the canvas, and only then draws it again: what is shown is what it held before.
     struct Painter : Node {
