@@ -703,11 +703,11 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and an
-// upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if it
-// were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
-// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest of
-// the call stays out of those boxes.
+// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and
+// an upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if
+// it were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
+// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest
+// of the call stays out of those boxes.
 void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
     struct Shape {
         std::span<const Vertex> corners;
@@ -742,14 +742,15 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
     for (const Shape& shape : shapes) {
         if (!shape.whole && !cuttable(shape)) clipToItsBoxes(shape);
     }
-    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if it
-    // cannot be, clipped to all of its own, which may reach other shapes drawn whole.
+    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if
+    // it cannot be, clipped to all of its own, which may reach other shapes drawn whole.
     for (bool more = !clipped.empty(); more;) {
         more = false;
         for (Shape& shape : shapes) {
             if (!shape.whole) continue;
             const auto itsBoxes = boxesOf(shape);
-            const auto inClipped = std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
+            const auto inClipped =
+                std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
             if (inClipped == 0) continue;
             shape.whole = false;
             if (inClipped < std::ssize(itsBoxes) && !cuttable(shape)) {
@@ -821,7 +822,8 @@ void Renderer::drawChanges(Damage& damage) {
             glDisable(GL_SCISSOR_TEST);
         }
         BoxGrid grid(damage.boxes());
-        for (std::size_t i = backdropCalls_; i < frame_.size(); ++i) replayWithin(frame_[i], damage, boxes, grid);
+        for (std::size_t i = backdropCalls_; i < frame_.size(); ++i)
+            replayWithin(frame_[i], damage, boxes, grid);
     }
     output_ = outer;
     applyOutput();
@@ -896,7 +898,7 @@ void Renderer::withOutput(const Output& output, const Drawing& drawing) {
 
 void Renderer::applyOutput() {
     const Size size = outputSize();
-    const Rect viewport = !output_.target    ? view_.viewport()
+    const Rect viewport = !output_.target     ? view_.viewport()
                           : output_.asSurface ? Rect{0, 0, view_.viewport().width, view_.viewport().height}
                                               : Rect{0, 0, size.width, size.height};
     if (output_.target) {

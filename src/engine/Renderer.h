@@ -181,7 +181,7 @@ private:
     // What the first calls of the frame, still since the last, draw: a frame that changes only above them
     // starts each box from this picture instead of drawing them again.
     Ref<Texture> backdrop_;
-    std::size_t backdropCalls_ = 0;  // that it holds; none while it holds nothing
+    std::size_t backdropCalls_ = 0;                   // that it holds; none while it holds nothing
     std::array<std::size_t, 64> recentStillCalls_{};  // over the last frames kept
     std::size_t frames_ = 0;
 };
