@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -62,6 +63,9 @@ void clear(float alpha) {
 // corners of a quad has been seen to move.
 constexpr double kTexelDoubt = 3e-4;
 constexpr double kWeightDoubt = 0.05;
+
+// A backdrop of fewer calls than this saves less than copying it costs: the first is often a plain colour.
+constexpr std::size_t kLeastBackdropCalls = 2;
 
 // Past this share of the window, cutting the quads to the changes costs more than it saves.
 constexpr double kMostRedrawn = 0.8;
@@ -375,7 +379,7 @@ void Renderer::countFilled() {
     const auto [width, height] = outputSize();
     const Rect whole{0, 0, width, height};
     const Rect output = output_.clipped ? whole.overlap(output_.clip) : whole;
-    const Rect pixels = output_.target ? whole : view_.viewport();
+    const Rect pixels = output_.target && !output_.asSurface ? whole : view_.viewport();
     const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
     for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
         const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
@@ -412,6 +416,7 @@ void Renderer::resetContext() {
     GlName::forgetAll();
     vertices_.clear();
     lastFrameKept_ = false;
+    backdropCalls_ = 0;
     keepsSurface_ = enabled_ && surfaceKeepsItsPixels();
     if (!enabled_) return;
     glDisable(GL_DEPTH_TEST);
@@ -523,9 +528,18 @@ bool Renderer::Call::drawsLike(const Call& other) const {
 void Renderer::present() {
     keeping_ = false;
     Damage damage = changes();
+    const std::size_t still = stillCalls();
+    if (backdropCalls_ > still) backdropCalls_ = 0;
+    recentStillCalls_[frames_++ % recentStillCalls_.size()] = still;
     if (damage.share() > kMostRedrawn) {
         drawAll();
     } else {
+        // Only the calls that have kept still for a while, lest one that changes now and then make the
+        // backdrop be drawn again and again.
+        const std::size_t settled =
+            frames_ < recentStillCalls_.size() ? 0 : std::ranges::min(recentStillCalls_);
+        if (settled >= kLeastBackdropCalls && settled > backdropCalls_ && !damage.boxes().empty())
+            drawBackdrop(settled);
         drawChanges(damage);
     }
     recycle(lastFrame_);
@@ -575,6 +589,54 @@ Damage Renderer::changes() const {
         }
     }
     return damage;
+}
+
+// How many of the frame's first calls draw just as the last frame's did.
+std::size_t Renderer::stillCalls() const {
+    if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) return 0;
+    std::size_t still = 0;
+    while (still < std::min(frame_.size(), lastFrame_.size()) && frame_[still].drawsLike(lastFrame_[still]) &&
+           frame_[still].vertices == lastFrame_[still].vertices)
+        ++still;
+    return still;
+}
+
+// Draws the frame's first calls into the backdrop, as they would land on the cleared surface.
+void Renderer::drawBackdrop(std::size_t calls) {
+    const Rect pixels = view_.viewport();
+    if (!backdrop_ || backdrop_->size() != Size{pixels.width, pixels.height}) {
+        backdrop_ = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        backdrop_->setSmooth(false);
+    }
+    const Output onBackdrop{.target = backdrop_.get(), .asSurface = true};
+    const Output outer = std::exchange(output_, onBackdrop);
+    applyOutput();
+    clear(1);
+    for (std::size_t i = 0; i < calls; ++i) {
+        Call& call = frame_[i];
+        const Output own = call.output;
+        call.output.target = onBackdrop.target;
+        call.output.asSurface = true;
+        replay(call);
+        call.output = own;
+    }
+    output_ = outer;
+    applyOutput();
+    backdropCalls_ = calls;
+}
+
+// Copies the backdrop into the boxes, pixel for pixel.
+void Renderer::showBackdrop(const std::vector<Rect>& boxes) {
+    const auto [width, height] = view_.points;
+    const std::array<Vertex, 6> whole{{{{0, 0}, {0, 0}, kWhite},
+                                       {{width, 0}, {1, 0}, kWhite},
+                                       {{0, height}, {0, 1}, kWhite},
+                                       {{0, height}, {0, 1}, kWhite},
+                                       {{width, 0}, {1, 0}, kWhite},
+                                       {{width, height}, {1, 1}, kWhite}}};
+    Call copy{{backdrop_, Blend::Replace, true}, {}, {}};
+    for (const Rect& box : boxes) cropQuad(std::span<const Vertex>(whole), box, copy.vertices);
+    if (!copy.vertices.empty()) replay(copy);
 }
 
 // Whether cutting the quad to a box might show other texels than drawing it whole. Where a texel's edge (or,
@@ -641,11 +703,11 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and an
-// upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if it
-// were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
-// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest of
-// the call stays out of those boxes.
+// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and
+// an upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if
+// it were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
+// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest
+// of the call stays out of those boxes.
 void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
     struct Shape {
         std::span<const Vertex> corners;
@@ -680,14 +742,15 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
     for (const Shape& shape : shapes) {
         if (!shape.whole && !cuttable(shape)) clipToItsBoxes(shape);
     }
-    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if it
-    // cannot be, clipped to all of its own, which may reach other shapes drawn whole.
+    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if
+    // it cannot be, clipped to all of its own, which may reach other shapes drawn whole.
     for (bool more = !clipped.empty(); more;) {
         more = false;
         for (Shape& shape : shapes) {
             if (!shape.whole) continue;
             const auto itsBoxes = boxesOf(shape);
-            const auto inClipped = std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
+            const auto inClipped =
+                std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
             if (inClipped == 0) continue;
             shape.whole = false;
             if (inClipped < std::ssize(itsBoxes) && !cuttable(shape)) {
@@ -747,7 +810,9 @@ void Renderer::drawChanges(Damage& damage) {
     const bool hidden =
         !frame_.empty() && hidesWholeSurface(frame_[0].batch, frame_[0].output, frame_[0].vertices);
     if (!boxes.empty()) {
-        if (!hidden) {
+        if (backdropCalls_ > 0) {
+            showBackdrop(boxes);
+        } else if (!hidden) {
             glEnable(GL_SCISSOR_TEST);
             for (const Rect& pixels : damage.boxes()) {
                 setBox(glScissor, pixels);
@@ -757,7 +822,8 @@ void Renderer::drawChanges(Damage& damage) {
             glDisable(GL_SCISSOR_TEST);
         }
         BoxGrid grid(damage.boxes());
-        for (Call& call : frame_) replayWithin(call, damage, boxes, grid);
+        for (std::size_t i = backdropCalls_; i < frame_.size(); ++i)
+            replayWithin(frame_[i], damage, boxes, grid);
     }
     output_ = outer;
     applyOutput();
@@ -832,7 +898,9 @@ void Renderer::withOutput(const Output& output, const Drawing& drawing) {
 
 void Renderer::applyOutput() {
     const Size size = outputSize();
-    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : view_.viewport();
+    const Rect viewport = !output_.target     ? view_.viewport()
+                          : output_.asSurface ? Rect{0, 0, view_.viewport().width, view_.viewport().height}
+                                              : Rect{0, 0, size.width, size.height};
     if (output_.target) {
         output_.target->bindAsTarget();
     } else {
@@ -856,7 +924,7 @@ void Renderer::applyOutput() {
 }
 
 Size Renderer::outputSize() const {
-    return output_.target ? output_.target->size() : view_.points;
+    return output_.target && !output_.asSurface ? output_.target->size() : view_.points;
 }
 
 // Bottom row first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -103,6 +104,7 @@ private:
     // Where and how pixels land.
     struct Output {
         Texture* target = nullptr;  // null for the surface
+        bool asSurface = false;     // the target is a picture of the surface, drawn in its points
         bool alphaOnly = false;
         bool clipped = false;
         Rect clip;
@@ -131,6 +133,9 @@ private:
     void issue();
     void present();
     Damage changes() const;
+    std::size_t stillCalls() const;
+    void drawBackdrop(std::size_t calls);
+    void showBackdrop(const std::vector<Rect>& boxes);
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
     void replay(Call& call);
     void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid);
@@ -173,6 +178,12 @@ private:
     bool lastFrameKept_ = false;
     View lastView_;
     std::vector<std::vector<Vertex>> spareVertices_;
+    // What the first calls of the frame, still since the last, draw: a frame that changes only above them
+    // starts each box from this picture instead of drawing them again.
+    Ref<Texture> backdrop_;
+    std::size_t backdropCalls_ = 0;                   // that it holds; none while it holds nothing
+    std::array<std::size_t, 64> recentStillCalls_{};  // over the last frames kept
+    std::size_t frames_ = 0;
 };
 
 Renderer& renderer();

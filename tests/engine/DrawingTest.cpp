@@ -316,6 +316,44 @@ TEST_F(Drawing, ShapesThatCannotBeCutAreDrawnClippedToTheBoxes) {
     }
 }
 
+TEST_F(Drawing, FramesStartedFromThePictureOfWhatKeptStillLookAsIfDrawnWhole) {
+    // See-through from the first, so that what is drawn twice shows.
+    engine.add(make<ColorLayer>(kGreen.withAlpha(100)));
+    Sprite* still = engine.add(quarters());
+    still->setRotation(30);
+    still->setOpacity(160);
+    still->setPosition({20, 44});
+    Sprite* moving = engine.add(quarters());
+    moving->setOpacity(200);
+    shoot();
+    const double whole = renderer().surfacesFilled();
+
+    // The picture holds only what has kept still for a while: the turned sprite, until it turns once.
+    const struct {
+        Point at;
+        float turned;
+        bool settled;  // the frames before
+    } frames[] = {{{30, 30}, 30, true},  {{31, 30}, 30, false}, {{33, 31}, 30, false}, {{36, 33}, 40, false},
+                  {{40, 36}, 40, false}, {{18, 40}, 40, true},  {{19, 40}, 40, false}, {{21, 41}, 40, false}};
+    std::vector<Image> kept;
+    for (const auto& [at, turned, settled] : frames) {
+        if (settled) engine.frames(80);
+        moving->setPosition(at);
+        still->setRotation(turned);
+        shoot();
+        kept.push_back(shot);
+    }
+    // With the picture, a box costs one copy and the sprite, not the layers again.
+    EXPECT_LT(renderer().surfacesFilled(), whole / 4);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        moving->setPosition(frames[i].at);
+        still->setRotation(frames[i].turned);
+        renderer().resetContext();
+        shoot();
+        EXPECT_EQ(kept[i].pixels, shot.pixels) << "frame " << i;
+    }
+}
+
 TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
     // Shows the canvas, and only then draws it again: what is shown is what it held before.
     struct Painter : Node {
