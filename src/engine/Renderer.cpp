@@ -527,8 +527,7 @@ bool Renderer::Call::drawsLike(const Call& other) const {
 // Draws the frame's calls, all of them or only where they changed, and keeps them for the next frame.
 void Renderer::present() {
     keeping_ = false;
-    Damage damage = changes();
-    const std::size_t still = stillCalls();
+    auto [damage, still] = changes();
     if (backdropCalls_ > still) backdropCalls_ = 0;
     recentStillCalls_[frames_++ % recentStillCalls_.size()] = still;
     if (damage.share() > kMostRedrawn) {
@@ -536,8 +535,7 @@ void Renderer::present() {
     } else {
         // Only the calls that have kept still for a while, lest one that changes now and then make the
         // backdrop be drawn again and again.
-        const std::size_t settled =
-            frames_ < recentStillCalls_.size() ? 0 : std::ranges::min(recentStillCalls_);
+        const std::size_t settled = std::ranges::min(recentStillCalls_);
         if (settled >= kLeastBackdropCalls && settled > backdropCalls_ && !damage.boxes().empty())
             drawBackdrop(settled);
         drawChanges(damage);
@@ -551,15 +549,17 @@ void Renderer::present() {
 
 // Every pixel where the last frame and this one may differ: around each quad or triangle that changed, as it
 // was and as it is. Calls are paired in order, and so are the quads of two calls that draw alike; the rest of
-// either goes whole.
-Damage Renderer::changes() const {
+// either goes whole. And how many of the first calls draw just as the last frame's did.
+Renderer::Changes Renderer::changes() const {
     Damage damage(view_.viewport());
     if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) {
         damage.addAll();
-        return damage;
+        return {std::move(damage), 0};
     }
     static const std::vector<Vertex> kNone;
-    for (std::size_t i = 0; i < std::max(frame_.size(), lastFrame_.size()) && !damage.isAll(); ++i) {
+    const std::size_t calls = std::max(frame_.size(), lastFrame_.size());
+    std::size_t still = calls;
+    for (std::size_t i = 0; i < calls && !damage.isAll(); ++i) {
         const Call* before = i < lastFrame_.size() ? &lastFrame_[i] : nullptr;
         const Call* now = i < frame_.size() ? &frame_[i] : nullptr;
         const std::vector<Vertex>& was = before ? before->vertices : kNone;
@@ -576,6 +576,7 @@ Damage Renderer::changes() const {
             const std::span<const Vertex> neu =
                 inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
             if (at + group <= paired && std::ranges::equal(old, neu)) continue;
+            still = std::min(still, i);
             // A quad that moved a little is one box.
             const Rect oldBox = inWas ? around(old) : Rect();
             const Rect newBox = inIs ? around(neu) : Rect();
@@ -588,17 +589,7 @@ Damage Renderer::changes() const {
             if (inIs) damage.add(toPixels(newBox));
         }
     }
-    return damage;
-}
-
-// How many of the frame's first calls draw just as the last frame's did.
-std::size_t Renderer::stillCalls() const {
-    if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) return 0;
-    std::size_t still = 0;
-    while (still < std::min(frame_.size(), lastFrame_.size()) && frame_[still].drawsLike(lastFrame_[still]) &&
-           frame_[still].vertices == lastFrame_[still].vertices)
-        ++still;
-    return still;
+    return {std::move(damage), still};
 }
 
 // Draws the frame's first calls into the backdrop, as they would land on the cleared surface.
@@ -608,20 +599,17 @@ void Renderer::drawBackdrop(std::size_t calls) {
         backdrop_ = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
         backdrop_->setSmooth(false);
     }
-    const Output onBackdrop{.target = backdrop_.get(), .asSurface = true};
-    const Output outer = std::exchange(output_, onBackdrop);
-    applyOutput();
-    clear(1);
-    for (std::size_t i = 0; i < calls; ++i) {
-        Call& call = frame_[i];
-        const Output own = call.output;
-        call.output.target = onBackdrop.target;
-        call.output.asSurface = true;
-        replay(call);
-        call.output = own;
-    }
-    output_ = outer;
-    applyOutput();
+    withOutput({.target = backdrop_.get(), .asSurface = true}, [&] {
+        clear(1);
+        for (std::size_t i = 0; i < calls; ++i) {
+            Call& call = frame_[i];
+            const Output own = call.output;
+            call.output.target = backdrop_.get();
+            call.output.asSurface = true;
+            replay(call);
+            call.output = own;
+        }
+    });
     backdropCalls_ = calls;
 }
 

@@ -132,8 +132,12 @@ private:
     void flush();
     void issue();
     void present();
-    Damage changes() const;
-    std::size_t stillCalls() const;
+    // What changed since the last frame.
+    struct Changes {
+        Damage damage;
+        std::size_t stillCalls;  // the first calls, drawn just as the last frame's were
+    };
+    Changes changes() const;
     void drawBackdrop(std::size_t calls);
     void showBackdrop(const std::vector<Rect>& boxes);
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
