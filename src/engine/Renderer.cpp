@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-
 #include <string_view>
 
 #include "engine/Gl.h"
@@ -379,7 +379,7 @@ void Renderer::countFilled() {
     const auto [width, height] = outputSize();
     const Rect whole{0, 0, width, height};
     const Rect output = output_.clipped ? whole.overlap(output_.clip) : whole;
-    const Rect pixels = output_.target && !output_.asSurface ? whole : view_.viewport();
+    const Rect pixels = output_.target ? whole : view_.viewport();
     const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
     for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
         const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
@@ -530,14 +530,14 @@ void Renderer::present() {
     auto [damage, still] = changes();
     if (backdropCalls_ > still) backdropCalls_ = 0;
     recentStillCalls_[frames_++ % recentStillCalls_.size()] = still;
+    // Only the calls that have kept still for a while, lest one that changes now and then make the backdrop
+    // be taken again and again.
+    const std::size_t settled = std::ranges::min(recentStillCalls_);
     if (damage.share() > kMostRedrawn) {
         drawAll();
+    } else if (settled >= kLeastBackdropCalls && settled > backdropCalls_ && !damage.boxes().empty()) {
+        drawAll(settled);
     } else {
-        // Only the calls that have kept still for a while, lest one that changes now and then make the
-        // backdrop be drawn again and again.
-        const std::size_t settled = std::ranges::min(recentStillCalls_);
-        if (settled >= kLeastBackdropCalls && settled > backdropCalls_ && !damage.boxes().empty())
-            drawBackdrop(settled);
         drawChanges(damage);
     }
     recycle(lastFrame_);
@@ -592,24 +592,17 @@ Renderer::Changes Renderer::changes() const {
     return {std::move(damage), still};
 }
 
-// Draws the frame's first calls into the backdrop, as they would land on the cleared surface.
-void Renderer::drawBackdrop(std::size_t calls) {
+// Copies what the surface shows into the backdrop. Drawn anywhere else than on the surface, the calls could
+// land otherwise where a pixel's centre meets a texel's edge.
+void Renderer::keepBackdrop(std::size_t calls) {
     const Rect pixels = view_.viewport();
     if (!backdrop_ || backdrop_->size() != Size{pixels.width, pixels.height}) {
         backdrop_ = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
         backdrop_->setSmooth(false);
     }
-    withOutput({.target = backdrop_.get(), .asSurface = true}, [&] {
-        clear(1);
-        for (std::size_t i = 0; i < calls; ++i) {
-            Call& call = frame_[i];
-            const Output own = call.output;
-            call.output.target = backdrop_.get();
-            call.output.asSurface = true;
-            replay(call);
-            call.output = own;
-        }
-    });
+    backdrop_->bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
+                        static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     backdropCalls_ = calls;
 }
 
@@ -691,98 +684,95 @@ void Renderer::replay(Call& call) {
     std::swap(vertices_, call.vertices);
 }
 
-// Only what lies in the boxes, and no pixel twice. A shape that the boxes hold together is drawn whole, and
-// an upright quad that they do not is cut to each box that it reaches. Any other shape would move a pixel if
-// it were cut: one that is turned, or a quad whose texels might fall otherwise. Each box that such a shape
-// reaches is drawn on its own, clipped to it, with every shape that reaches it in their order, and the rest
-// of the call stays out of those boxes.
+// Only what lies in the boxes, and no pixel twice. An upright quad is drawn whole if the boxes hold it
+// together, or else cut to each box that it reaches. Any other shape would move a pixel if it were cut, and
+// each box that it reaches is drawn on its own, clipped to it. There a turned shape is drawn with every shape
+// of the call that reaches the box, in their order. A quad whose texels might fall otherwise is drawn with
+// the whole call: where a pixel's centre meets a texel's edge, the software renderer takes one texel or the
+// other by what else the call holds, not by the quad alone.
 void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
     struct Shape {
         std::span<const Vertex> corners;
-        bool upright;
-        bool whole;            // held by the boxes, and none of them clipped
+        bool cuttable;
+        bool held;             // by the boxes together
         std::size_t firstBox;  // of those that it reaches, in reached
         std::size_t boxCount;
     };
+    enum class Clip : std::uint8_t { None, Shapes, WholeCall };
     std::vector<Shape> shapes;
     std::vector<std::size_t> reached;
+    std::vector<Clip> clipped;  // by box, once any is
     forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
         const std::span<const Vertex> corners(call.vertices.data() + at, count);
         const Rect pixels = pixelsOf(corners, damage);
         if (pixels.width <= 0 || pixels.height <= 0) return;
         const std::size_t first = reached.size();
         const auto [reaches, held] = grid.reach(pixels, [&](std::size_t box) { reached.push_back(box); });
-        if (reaches) shapes.push_back({corners, upright, held, first, reached.size() - first});
+        if (!reaches) return;
+        const bool cuttable = upright && !mayTexelsFallOtherwise(call, corners);
+        shapes.push_back({corners, cuttable, held, first, reached.size() - first});
+        if (cuttable) return;
+        if (clipped.empty()) clipped.resize(boxes.size(), Clip::None);
+        for (std::size_t i = first; i < reached.size(); ++i) {
+            Clip& clip = clipped[reached[i]];
+            clip = std::max(clip, upright ? Clip::WholeCall : Clip::Shapes);
+        }
     });
-    if (shapes.empty()) return;
-
     const auto boxesOf = [&](const Shape& shape) {
         return std::span(reached).subspan(shape.firstBox, shape.boxCount);
     };
-    const auto cuttable = [&](const Shape& shape) {
-        return shape.upright && !mayTexelsFallOtherwise(call, shape.corners.first(6));
-    };
-    std::vector<bool> clipped;  // by box, once any is
-    const auto clipToItsBoxes = [&](const Shape& shape) {
-        if (clipped.empty()) clipped.resize(boxes.size());
-        for (const std::size_t box : boxesOf(shape)) clipped[box] = true;
-    };
-    for (const Shape& shape : shapes) {
-        if (!shape.whole && !cuttable(shape)) clipToItsBoxes(shape);
-    }
-    // A shape drawn whole would be drawn again in a clipped box. It is cut to the boxes that are not, or if
-    // it cannot be, clipped to all of its own, which may reach other shapes drawn whole.
-    for (bool more = !clipped.empty(); more;) {
-        more = false;
-        for (Shape& shape : shapes) {
-            if (!shape.whole) continue;
-            const auto itsBoxes = boxesOf(shape);
-            const auto inClipped =
-                std::ranges::count_if(itsBoxes, [&](std::size_t box) { return clipped[box]; });
-            if (inClipped == 0) continue;
-            shape.whole = false;
-            if (inClipped < std::ssize(itsBoxes) && !cuttable(shape)) {
-                clipToItsBoxes(shape);
-                more = true;
-            }
-        }
-    }
+    const auto clipOf = [&](std::size_t box) { return clipped.empty() ? Clip::None : clipped[box]; };
 
     Call within{call.batch, call.output, {}};
     std::vector<std::pair<std::size_t, std::size_t>> inClippedBoxes;  // box and shape, in the shapes' order
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Shape& shape = shapes[i];
-        if (shape.whole) {
+        const auto itsBoxes = boxesOf(shape);
+        if (shape.cuttable && shape.held &&
+            std::ranges::all_of(itsBoxes, [&](std::size_t box) { return clipOf(box) == Clip::None; })) {
             within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
             continue;
         }
-        for (const std::size_t box : boxesOf(shape)) {
-            if (!clipped.empty() && clipped[box]) {
-                inClippedBoxes.emplace_back(box, i);
-            } else {
-                cropQuad(shape.corners, boxes[box], within.vertices);
-            }
+        for (const std::size_t box : itsBoxes) {
+            const Clip clip = clipOf(box);
+            if (clip == Clip::Shapes) inClippedBoxes.emplace_back(box, i);
+            if (clip == Clip::None) cropQuad(shape.corners, boxes[box], within.vertices);
         }
     }
     if (!within.vertices.empty()) replay(within);
+
+    const Output own = call.output;
+    const auto clippedTo = [&](const Rect& box) {
+        Output output = own;
+        output.clipped = true;
+        output.clip = own.clipped ? own.clip.overlap(box) : box;
+        return output;
+    };
     std::ranges::sort(inClippedBoxes);
     for (std::size_t from = 0; from < inClippedBoxes.size();) {
         const std::size_t box = inClippedBoxes[from].first;
-        Call part{call.batch, call.output, {}};
-        part.output.clipped = true;
-        part.output.clip = call.output.clipped ? call.output.clip.overlap(boxes[box]) : boxes[box];
+        Call part{call.batch, clippedTo(boxes[box]), {}};
         for (; from < inClippedBoxes.size() && inClippedBoxes[from].first == box; ++from) {
             const std::span<const Vertex> corners = shapes[inClippedBoxes[from].second].corners;
             part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
         }
         replay(part);
     }
+    for (std::size_t box = 0; box < clipped.size(); ++box) {
+        if (clipped[box] != Clip::WholeCall) continue;
+        call.output = clippedTo(boxes[box]);
+        replay(call);
+    }
+    call.output = own;
 }
 
-void Renderer::drawAll() {
+void Renderer::drawAll(std::size_t backdropCalls) {
     const Output outer = std::exchange(output_, {});
     applyOutput();
-    for (Call& call : frame_) replay(call);
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        if (i == backdropCalls && i > 0) keepBackdrop(i);
+        replay(frame_[i]);
+    }
     if (surfaceUncleared_) clearSurface();
     output_ = outer;
     applyOutput();
@@ -886,9 +876,7 @@ void Renderer::withOutput(const Output& output, const Drawing& drawing) {
 
 void Renderer::applyOutput() {
     const Size size = outputSize();
-    const Rect viewport = !output_.target     ? view_.viewport()
-                          : output_.asSurface ? Rect{0, 0, view_.viewport().width, view_.viewport().height}
-                                              : Rect{0, 0, size.width, size.height};
+    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : view_.viewport();
     if (output_.target) {
         output_.target->bindAsTarget();
     } else {
@@ -912,7 +900,7 @@ void Renderer::applyOutput() {
 }
 
 Size Renderer::outputSize() const {
-    return output_.target && !output_.asSurface ? output_.target->size() : view_.points;
+    return output_.target ? output_.target->size() : view_.points;
 }
 
 // Bottom row first.

@@ -104,7 +104,6 @@ private:
     // Where and how pixels land.
     struct Output {
         Texture* target = nullptr;  // null for the surface
-        bool asSurface = false;     // the target is a picture of the surface, drawn in its points
         bool alphaOnly = false;
         bool clipped = false;
         Rect clip;
@@ -138,13 +137,14 @@ private:
         std::size_t stillCalls;  // the first calls, drawn just as the last frame's were
     };
     Changes changes() const;
-    void drawBackdrop(std::size_t calls);
+    void keepBackdrop(std::size_t calls);
     void showBackdrop(const std::vector<Rect>& boxes);
     bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const;
     void replay(Call& call);
     void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid);
     Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;
-    void drawAll();
+    // The first calls that many, the backdrop is taken from what they leave.
+    void drawAll(std::size_t backdropCalls = 0);
     void drawChanges(Damage& damage);
     void stopKeeping();
     void recycle(std::vector<Call>& calls);

@@ -354,6 +354,47 @@ TEST_F(Drawing, FramesStartedFromThePictureOfWhatKeptStillLookAsIfDrawnWhole) {
     }
 }
 
+TEST_F(Drawing, TexelEdgesOnPixelCentresFallAsInAFrameDrawnWhole) {
+    // Rows of red and blue texels, three pixels high, whose edges fall on the centres of pixel rows, where
+    // rounding decides which of two texels a pixel shows: the backdrop must round as the surface does.
+    Image image(2, 10);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.pixels[y * image.width + x] = y % 2 ? kRed : kBlue;
+    }
+    const Ref<Texture> stripes = make<Texture>(image);
+    const auto striped = [&](Point at) {
+        Sprite* sprite = engine.add(Sprite::withTexture(stripes.get()));
+        sprite->setSmooth(false);
+        sprite->setAnchor({0, 0});
+        sprite->setScale(3);
+        sprite->setPosition(at);
+    };
+    engine.add(make<ColorLayer>(kGreen));
+    striped({0.5f, 0.5f});
+    // A call of their own, after a plain square, one over the other: the square reaches both, and so the
+    // box is drawn with their whole call.
+    engine.add(square(kWhite, {60, 60}, 2));
+    striped({16.5f, 2.5f});
+    striped({19.5f, 10.5f});
+    auto* moving = engine.add(square(kWhite.withAlpha(128), {0, 0}, 6));
+    shoot();
+    engine.frames(80);
+
+    const Point places[] = {{2, 20}, {4, 24}, {14, 1}, {15, 3}, {18, 12}};
+    std::vector<Image> kept;
+    for (const Point at : places) {
+        moving->setPosition(at);
+        shoot();
+        kept.push_back(shot);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        moving->setPosition(places[i]);
+        renderer().resetContext();
+        shoot();
+        EXPECT_EQ(kept[i].pixels, shot.pixels) << "frame " << i;
+    }
+}
+
 TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
     // Shows the canvas, and only then draws it again: what is shown is what it held before.
     struct Painter : Node {
