@@ -24,6 +24,15 @@ protected:
         return sprite;
     }
 
+    // Turned by 30 degrees, so that it cannot be cut, and see-through, so that what is drawn twice shows.
+    static Sprite* turnedSeeThrough() {
+        Sprite* sprite = quarters();
+        sprite->setRotation(30);
+        sprite->setOpacity(160);
+        sprite->setPosition({20, 44});
+        return sprite;
+    }
+
     static ColorLayer* square(Color color, Point corner, float side) {
         auto* layer = make<ColorLayer>(color, Size{side, side});
         layer->setPosition(corner);
@@ -243,10 +252,7 @@ TEST_F(Drawing, FrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     moving->setSmooth(false);
     moving->setScale(8);
     moving->setPosition({32, 32});
-    Sprite* turned = engine.add(quarters());
-    turned->setRotation(30);
-    turned->setOpacity(160);
-    turned->setPosition({20, 44});
+    Sprite* turned = engine.add(turnedSeeThrough());
     // Turned by a right angle, it is cut to the boxes as an upright quad is.
     Sprite* quarterTurned = engine.add(quarters());
     quarterTurned->setRotation(90);
@@ -319,10 +325,7 @@ TEST_F(Drawing, ShapesThatCannotBeCutAreDrawnClippedToTheBoxes) {
 TEST_F(Drawing, FramesStartedFromThePictureOfWhatKeptStillLookAsIfDrawnWhole) {
     // See-through from the first, so that what is drawn twice shows.
     engine.add(make<ColorLayer>(kGreen.withAlpha(100)));
-    Sprite* still = engine.add(quarters());
-    still->setRotation(30);
-    still->setOpacity(160);
-    still->setPosition({20, 44});
+    Sprite* still = engine.add(turnedSeeThrough());
     Sprite* moving = engine.add(quarters());
     moving->setOpacity(200);
     shoot();
