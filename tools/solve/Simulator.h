@@ -17,6 +17,7 @@ public:
     void prepare(std::vector<Timing> timings);
     const Run& quickRun(const Timing& timing);
     bool hasPlayed(const Timing& timing) const { return quickRuns_.contains(timing); }
+    const LevelId& level() const { return level_; }
     int runCount() const { return static_cast<int>(quickRuns_.size()); }
 
     Run thoroughRun(const Timing& timing) { return play({timing}, Care::Thorough).front(); }
