@@ -179,12 +179,14 @@ TEST(Hands, SlipAsFarAsTheirSpreadAndTheLateOneMostlyLate) {
         int earliest;
         int latest;
         float meanSlip;
+        float mostBeyond100Ms;  // the share of slips further off than 6 frames
     } kCases[] = {
-        {kEvenHand, -6, 6, 0},
-        {kLateHand, -6, 9, 1.5f},
+        {kEvenHand, -6, 6, 0, 0},
+        // Seldom as far as its ends: an even spread from -6 to 9 would be so late in 3 slips of 16.
+        {kLateHand, -6, 9, 1.5f, 0.12f},
     };
-    constexpr int kInputs = 5;
-    for (const auto& [hand, earliest, latest, meanSlip] : kCases) {
+    constexpr int kInputs = 10;
+    for (const auto& [hand, earliest, latest, meanSlip, mostBeyond100Ms] : kCases) {
         std::vector<int> slips;
         for (int run = 0; run < Forgiveness::kRuns; ++run)
             std::ranges::copy(slipsOfHand(hand, run, kInputs), std::back_inserter(slips));
@@ -193,6 +195,9 @@ TEST(Hands, SlipAsFarAsTheirSpreadAndTheLateOneMostlyLate) {
         const float mean = static_cast<float>(std::accumulate(slips.begin(), slips.end(), 0)) /
                            static_cast<float>(slips.size());
         EXPECT_NEAR(mean, meanSlip, 0.6f) << hand.name;
+        const auto beyond = std::ranges::count_if(slips, [](int slip) { return std::abs(slip) > 6; });
+        EXPECT_LE(static_cast<float>(beyond) / static_cast<float>(slips.size()), mostBeyond100Ms)
+            << hand.name;
         EXPECT_EQ(slipsOfHand(hand, 7, kInputs), slipsOfHand(hand, 7, kInputs)) << hand.name;
     }
 }
