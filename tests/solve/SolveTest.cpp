@@ -100,6 +100,9 @@ TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
 }
 
 TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
+    const auto endOf = [](const solve::Run& run) {
+        return std::tuple(run.text(), run.route.size(), run.route.back().ball);
+    };
     const std::vector<Timing> timings{{{30}}, {{30, 36}}, {{30, 40, 70}}, {{31, 40, 90}}};
     std::vector<engine::Point> ends;
     {
@@ -107,9 +110,22 @@ TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
         together.prepare(timings);
         for (const Timing& timing : timings) ends.push_back(together.quickRun(timing).route.back().ball);
     }
+    // Nor when it goes on from a fork of another run part way.
+    const std::vector<Timing> branches{{{30}}, {{30, 30}}, {{30, 36}}, {{30, 70}}, {{30, 3000}}};
+    std::vector<decltype(endOf(solve::Run()))> branchEnds;
+    {
+        Simulator branched(workshop, level);
+        branched.prepareBranches({{30}}, {30, 36, 70, 3000});
+        for (const Timing& timing : branches) {
+            ASSERT_TRUE(branched.hasPlayed(timing)) << timing.text();
+            branchEnds.push_back(endOf(branched.quickRun(timing)));
+        }
+    }
     Simulator alone(workshop, level);
     for (std::size_t i = 0; i < timings.size(); ++i)
         EXPECT_EQ(alone.quickRun(timings[i]).route.back().ball, ends[i]);
+    for (std::size_t i = 0; i < branches.size(); ++i)
+        EXPECT_EQ(endOf(alone.quickRun(branches[i])), branchEnds[i]) << branches[i].text();
 }
 
 TEST_F(Solve, TellsWhatIsWrongWithALevel) {
