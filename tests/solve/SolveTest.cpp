@@ -231,6 +231,8 @@ TEST_F(Solve, RefusesALazyRouteThatWinsMoreThanTheLevelAsks) {
         {2, "30 36-42 48-",
          "wins three stars, where the solution takes 2 presses: \"30\" hole 3*, \"30 30-\" to "
          "\"30 930-\" hole 3*"},
+        // A player who tries their luck taps at once, wherever the solution taps.
+        {2, "40 50-56 70-", "\"30 30-\" to \"30 930-\" hole 3*"},
         // In a world's first levels a single press may have a wide window.
         {3, "30 40-", ""},
         {4, "30 40-90", ""},

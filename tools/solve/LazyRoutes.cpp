@@ -63,6 +63,11 @@ LazyRoutes playLazyRoutes(Simulator& simulator, int tap) {
     return routes;
 }
 
+std::vector<int> lazyTaps(const Timing& solution) {
+    if (solution.tap() == Timing::kUsualTap) return {solution.tap()};
+    return {solution.tap(), Timing::kUsualTap};
+}
+
 std::vector<std::string> lazyFaults(const LazyRoutes& routes, const Timing& solution, int level) {
     const int presses = solution.size() / 2;
     const bool isEasy = level <= Forgiveness::kEasyLevels;
