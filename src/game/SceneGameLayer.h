@@ -123,6 +123,8 @@ public:
     // What the level file says. Points are design points.
     std::string worldName;
     int levelNumber = 0;
+    // What the reader left out of the file, in words; a save would lose it.
+    std::string leftOutOfFile;
     Point startPoint;
     Point finishPoint;
     bool hasWater = false;
