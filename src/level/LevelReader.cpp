@@ -228,7 +228,7 @@ void LevelReader::readStar() {
         {"move", addMove},
     });
     if (!complete) return;
-    // Legs that take no time are all run within one step.
+    // A star runs through all the legs that take no time within one step, and too many would stall the game.
     if (star->movePoints.size() > LevelLimits::kMostStarLegs) {
         limits_.leaveOut(
             LevelLimits::Kind::Star,

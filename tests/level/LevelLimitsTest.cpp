@@ -164,7 +164,15 @@ TEST(LevelLimits, AVolcanoKeepsEveryTimerAndABeamEveryPointThatMakesASegment) {
         const SceneGameLayer& layer = game.layer();
         EXPECT_EQ(layer.volcanoes.empty() ? 0 : layer.volcanoes[0]->timers.size(), test.timers);
         EXPECT_EQ(layer.tractorBeams.empty() ? 0 : layer.tractorBeams[0]->points.size(), test.beamPoints);
-        game.run("tap\n frames 30");
+        // Through the beam under a finger, which has the beam take hold of it.
+        game.throwBall({500, 600}, {0, -3});
+        game.down();
+        if (test.beamPoints > 0) {
+            EXPECT_TRUE(game.runUntil([&] { return game.layer().tractorBeams[0]->joint != nullptr; }, 60));
+        }
+        game.frames(120);
+        game.up();
+        EXPECT_TRUE(std::isfinite(game.ballPosition().x) && std::isfinite(game.ballPosition().y));
     }
 }
 
@@ -188,11 +196,13 @@ TEST(LevelLimits, TheEditorSavesNoLevelThatItCouldNotShowWhole) {
         SCOPED_TRACE(test.said);
         TestEditor game(general);
         ASSERT_FALSE(replaceFile(game.file(), test.text));
-        game.reopen();
         testing::internal::CaptureStderr();
+        game.reopen();
         game.press(TestEditor::Done);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "Cannot save free-level-upthehills-99.dat: the editor could not show " + test.said + "\n");
+                  "free-level-upthehills-99.dat: left out what is beyond a level's limits: " + test.said +
+                      "\nCannot save free-level-upthehills-99.dat: the editor could not show " + test.said +
+                      "\n");
         EXPECT_EQ(readFile(game.file()), test.text);
         game.expect("edit", "true");
     }
