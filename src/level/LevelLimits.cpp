@@ -65,6 +65,16 @@ void LevelLimits::leaveOut(Kind kind, std::string why) {
     add({.kind = kind, .why = std::move(why), .count = 1});
 }
 
+void LevelLimits::cannotBuild(Kind kind, const Needs& needs, std::string why) {
+    --count_[index(kind)];
+    taken_.corners -= needs.corners;
+    taken_.canvasPixels -= needs.canvasPixels;
+    taken_.beamPoints -= needs.beamPoints;
+    taken_.windStreaks -= needs.windStreaks;
+    taken_.turningShapes -= needs.turningShapes;
+    leaveOut(kind, std::move(why));
+}
+
 void LevelLimits::leaveOutParts(std::size_t count, std::string_view what, std::string_view why) {
     if (count > 0) add({.what = std::string(what), .why = std::string(why), .count = count});
 }

@@ -47,6 +47,8 @@ public:
     bool take(Kind kind, const Needs& needs = {});
     // An object that is not built for a reason of its own, which completes "left out, as ...".
     void leaveOut(Kind kind, std::string why);
+    // One that was taken, but could not be built after all.
+    void cannotBuild(Kind kind, const Needs& needs, std::string why);
     // Parts that were left out of objects that were built, such as beam points; `what` names one of them.
     void leaveOutParts(std::size_t count, std::string_view what, std::string_view why);
     // The reading stopped at a line that is too long: its number from 1, its length, and how many lines

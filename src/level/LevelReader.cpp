@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kWaterWorld = "upthehills";
 constexpr float kStrongestGravity = 1000;  // m/s²
+constexpr char kRadiusRange[] = "a radius must lie between 1 and 2000";
 
 // Any word but "false" is true.
 auto yesOrNo(bool& field) {
@@ -273,9 +274,12 @@ void LevelReader::readGravityWell() {
         {"acceleration", &well->acceleration},
         {"morphtime", &well->morphtime},
     });
-    if (complete && limits_.take(LevelLimits::Kind::Well) && well->CreateFixture()) {
-        level_.gravityWells.push_back(std::move(well));
+    if (!complete || !limits_.take(LevelLimits::Kind::Well)) return;
+    if (!well->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Well, {}, kRadiusRange);
+        return;
     }
+    level_.gravityWells.push_back(std::move(well));
 }
 
 void LevelReader::readMonsterPlanet() {
@@ -287,9 +291,12 @@ void LevelReader::readMonsterPlanet() {
         {"rotationvelocitytarget", &planet->rotationvelocitytarget},
         {"rotationacceleration", &planet->rotationacceleration},
     });
-    if (complete && limits_.take(LevelLimits::Kind::Planet) && planet->CreateFixture()) {
-        level_.monsterPlanets.push_back(std::move(planet));
+    if (!complete || !limits_.take(LevelLimits::Kind::Planet)) return;
+    if (!planet->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Planet, {}, kRadiusRange);
+        return;
     }
+    level_.monsterPlanets.push_back(std::move(planet));
 }
 
 void LevelReader::readTractorBeam() {
@@ -306,11 +313,15 @@ void LevelReader::readTractorBeam() {
             "a beam may have at most " + std::to_string(LevelLimits::kMostBeamPoints) + " points");
         return;
     }
-    if (limits_.take(LevelLimits::Kind::Beam, {.beamPoints = pointsInFile}) && beam->CreateFixture()) {
-        limits_.leaveOutParts(pointsInFile - beam->points.size(), "tractor beam point",
-                              "a point within 0.01 of the one before makes no segment");
-        level_.tractorBeams.push_back(std::move(beam));
+    if (!limits_.take(LevelLimits::Kind::Beam, {.beamPoints = pointsInFile})) return;
+    if (!beam->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Beam, {.beamPoints = pointsInFile},
+                            "a beam needs two points that lie apart");
+        return;
     }
+    limits_.leaveOutParts(pointsInFile - beam->points.size(), "tractor beam point",
+                          "a point within 0.01 of the one before makes no segment");
+    level_.tractorBeams.push_back(std::move(beam));
 }
 
 void LevelReader::readVolcano() {

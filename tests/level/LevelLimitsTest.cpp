@@ -191,6 +191,12 @@ TEST(LevelLimits, TheEditorSavesNoLevelThatItCouldNotShowWhole) {
          "most 2047"},
         {general + "tractorbeam\npoint 500 500\npoint 500.001 500\npoint 900 500\ndone\n",
          "1 tractor beam point, as a point within 0.01 of the one before makes no segment"},
+        {general + "tractorbeam\npoint 500 500\ndone\n",
+         "1 of 1 tractor beams, as a beam needs two points that lie apart"},
+        {general + "gravitywell\nposition 500 500\nradius 100\ndone\ngravitywell\nradius 0.5\ndone\n",
+         "1 of 2 gravity wells, as a radius must lie between 1 and 2000"},
+        {general + "monsterplanet\nradius 2001\ndone\n",
+         "1 of 1 planets, as a radius must lie between 1 and 2000"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.said);
