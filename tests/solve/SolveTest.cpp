@@ -282,8 +282,15 @@ TEST(LazyRoutes, ExcuseASinglePressKeptToTheEndOnlyWithinItsWindow) {
         {6, "30 200-300", {{10, 22, won}}, ""},
         {6, "30 200-300", {{10, 23, won}}, "\"30 130-\" to \"30 260-\" hole 3*"},
         {6, "30 200-", {{10, 15, twoStars}, {16, 22, won}}, ""},
-        // A level that comes round again gives a window each time.
-        {6, "30 200-", {{10, 22, won}, {23, 23, oneStar}, {24, 36, won}}, ""},
+        // A level that comes round again gets no second window, nor do two stars beyond the window.
+        {6,
+         "30 200-",
+         {{10, 22, won}, {23, 23, oneStar}, {24, 36, won}},
+         "\"30 130-\" to \"30 250-\" hole 3*, \"30 270-\" to \"30 390-\" hole 3*"},
+        {6,
+         "30 200-",
+         {{10, 22, won}, {30, 30, twoStars}},
+         "\"30 130-\" to \"30 250-\" hole 3*, \"30 330-\" hole 2*"},
         {6, "30", {{10, 10, twoStars}}, "\"30 130-\" hole 2*"},
         {6, "30 200-300 400-", {{10, 10, twoStars}}, "\"30 130-\" hole 2*"},
         {6, "30 200-300 400-", {{10, 40, oneStar}}, ""},

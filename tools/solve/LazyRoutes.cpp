@@ -74,21 +74,20 @@ std::vector<std::string> lazyFaults(const LazyRoutes& routes, const Timing& solu
     // The most stars that a lazy route may win.
     const int most = !isEasy ? 1 : presses > 1 ? kAllStars - 1 : kAllStars;
 
-    // A single press kept to the end is excused in each stretch of neighbouring starts that win too much and
-    // span no more than the window.
+    // A single press kept to the end is excused where every start that wins too much lies within one window,
+    // so that the moment of the press still matters. A level that comes round again gets no second window: a
+    // player who holds at any moment would soon meet one of them.
     const bool isSinglePress = presses == 1 && !isEasy;
+    std::vector<std::size_t> tooMuch;
+    for (std::size_t index = 0; index < routes.holds.size(); ++index)
+        if (starsGiven(routes.holds[index]) > most) tooMuch.push_back(index);
+    const bool isWithinWindow =
+        !tooMuch.empty() &&
+        static_cast<int>(tooMuch.back() - tooMuch.front()) * LazyRoutes::kStride <= LazyRoutes::kWidestWindow;
     std::vector<Offence> holds;
-    const auto isTooMuch = [&](std::size_t index) { return starsGiven(routes.holds[index]) > most; };
-    for (std::size_t first = 0; first < routes.holds.size(); ++first) {
-        if (!isTooMuch(first)) continue;
-        std::size_t last = first;
-        while (last + 1 < routes.holds.size() && isTooMuch(last + 1)) ++last;
-        const auto span = static_cast<int>(last - first) * LazyRoutes::kStride;
-        if (!isSinglePress || span > LazyRoutes::kWidestWindow) {
-            for (std::size_t index = first; index <= last; ++index)
-                holds.push_back({routes.holdFrom(static_cast<int>(index)), routes.holds[index]});
-        }
-        first = last;
+    if (!isSinglePress || !isWithinWindow) {
+        for (const std::size_t index : tooMuch)
+            holds.push_back({routes.holdFrom(static_cast<int>(index)), routes.holds[index]});
     }
 
     std::vector<Offence> offences;
@@ -99,7 +98,7 @@ std::vector<std::string> lazyFaults(const LazyRoutes& routes, const Timing& solu
     const std::string reason =
         presses > 1 ? ", where the solution takes " + std::to_string(presses) + " presses"
         : isSinglePress
-            ? ", where its single press kept to the end may do so only from stretches of starts within " +
+            ? ", where its single press kept to the end may do so only from one window of starts within " +
                   std::to_string(LazyRoutes::kWidestWindow) + " frames"
             : "";
     return {"a lazy route wins " + limit + reason + ": " + textOf(offences)};

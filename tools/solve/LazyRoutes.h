@@ -11,8 +11,8 @@ struct LazyRoutes {
     static constexpr int kLatestStart = 900;
     static constexpr int kStride = 10;
     // Where the idea is a single press, that press kept to the end may win more than a star, as long as its
-    // moment still matters: each stretch of neighbouring starts that do so lies within 2 s. A level that
-    // comes round again may have one such stretch each time.
+    // moment still matters: all the starts that do so lie within one window of 2 s, even where the
+    // level comes round again.
     static constexpr int kWidestWindow = 120;
 
     int tap = Timing::kUsualTap;
