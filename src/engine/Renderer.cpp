@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,13 @@ bool isSoftware(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos ||
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// TUMBLEVEMO_WHOLE_FRAMES=1 draws every frame whole, as on a surface that does not keep its pixels: what the
+// frames drawn only where they changed are compared with.
+bool asksForWholeFrames() {
+    const char* value = std::getenv("TUMBLEVEMO_WHOLE_FRAMES");
+    return value && std::string_view(value) == "1";
 }
 
 // Whether the surface still shows the last frame when the next begins, so that a frame need draw only what
@@ -204,7 +212,7 @@ void Renderer::resetContext() {
     GlName::forgetAll();
     vertices_.clear();
     kept_.reset();
-    keepsSurface_ = enabled_ && surfaceKeepsItsPixels();
+    keepsSurface_ = enabled_ && !asksForWholeFrames() && surfaceKeepsItsPixels();
     if (!enabled_) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
