@@ -25,6 +25,9 @@ bool FrameRecord::drawsFrom(const Texture* texture) const {
 // Every pixel where the last frame and this one may differ: around each quad or triangle that changed, as it
 // was and as it is. Calls are paired in order, and so are the quads of two calls that draw alike; the rest of
 // either goes whole. And how many of the first calls draw just as the last frame's did.
+//
+// Where a quad's texels might fall otherwise, the software renderer settles a pixel on a texel's edge by
+// the whole call: once anything in the call changes, such a pixel may change too, though its quad kept still.
 FrameRecord::Changes FrameRecord::changes(const View& view) const {
     Damage damage(view.viewport());
     if (!lastFrameKept_ || lastView_.surface != view.surface || lastView_.points != view.points) {
@@ -42,6 +45,7 @@ FrameRecord::Changes FrameRecord::changes(const View& view) const {
         const std::size_t group = was.size() % 6 == 0 && is.size() % 6 == 0 ? 6 : 3;
         const std::size_t paired =
             before && now && before->drawsLike(*now) ? std::min(was.size(), is.size()) : 0;
+        bool changed = false;
         for (std::size_t at = 0; at + group <= std::max(was.size(), is.size()) && !damage.isAll();
              at += group) {
             const bool inWas = at + group <= was.size();
@@ -51,6 +55,7 @@ FrameRecord::Changes FrameRecord::changes(const View& view) const {
             const std::span<const Vertex> neu =
                 inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
             if (at + group <= paired && std::ranges::equal(old, neu)) continue;
+            changed = true;
             still = std::min(still, i);
             // A quad that moved a little is one box.
             const Rect oldBox = inWas ? around(old) : Rect();
@@ -63,8 +68,24 @@ FrameRecord::Changes FrameRecord::changes(const View& view) const {
             if (inWas) damage.add(view.pixelsOf(oldBox));
             if (inIs) damage.add(view.pixelsOf(newBox));
         }
+        if (changed && paired > 0 && group == 6)
+            addStillQuadsOnTexelEdges(*before, *now, paired, view, damage);
     }
     return {std::move(damage), still};
+}
+
+// Of the quads that the call pairs with the last frame's, those that are as they were.
+void FrameRecord::addStillQuadsOnTexelEdges(const Call& before, const Call& now, std::size_t paired,
+                                            const View& view, Damage& damage) {
+    if (!now.batch.texture) return;
+    const std::span<const Vertex> was(before.vertices);
+    const std::span<const Vertex> is(now.vertices);
+    for (std::size_t at = 0; at + 6 <= paired && !damage.isAll(); at += 6) {
+        const std::span<const Vertex> quad = is.subspan(at, 6);
+        if (std::ranges::equal(was.subspan(at, 6), quad) && isUprightQuad(quad) &&
+            mayTexelsFallOtherwise(now, quad, view))
+            damage.add(view.pixelsOf(around(quad)));
+    }
 }
 
 void FrameRecord::keep(const View& view) {

@@ -33,6 +33,8 @@ public:
     void forgetLastFrame() { lastFrameKept_ = false; }
 
 private:
+    static void addStillQuadsOnTexelEdges(const Call& before, const Call& now, std::size_t paired,
+                                          const View& view, Damage& damage);
     void recycle(std::vector<Call>& calls);
 
     std::vector<Call> frame_;
