@@ -8,6 +8,7 @@ namespace engine {
 
 void FillCount::count(std::span<const Vertex> vertices, const Output& output, Size outputSize,
                       const View& view) {
+    if (!on_) return;
     const auto [width, height] = outputSize;
     const Rect whole{0, 0, width, height};
     const Rect within = output.clipped ? whole.overlap(output.clip) : whole;

@@ -47,7 +47,8 @@ public:
 
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
-    double lastFrameFilled() const { return fill_.lastFrame(); }
+    FillCount& fillCount() { return fill_; }
+    const FillCount& fillCount() const { return fill_; }
 
 private:
     void noteInk(Texture& target, std::span<const Vertex> vertices) const;

@@ -69,8 +69,9 @@ public:
     int drawCalls() const { return painter_.lastFrameDrawCalls(); }
     // Of the last frame, the same way: how many pixels GL was asked to fill, clearing included, in units of
     // the surface's size. It counts what lies within the output, not what a clip or a transparent texel
-    // spares.
-    double surfacesFilled() const { return painter_.lastFrameFilled(); }
+    // spares; and only while counting is on, from the frame after it was set on. It is off at first.
+    double surfacesFilled() const { return painter_.fillCount().lastFrame(); }
+    void setCountingFilled(bool on) { painter_.fillCount().setOn(on); }
     // Returns once everything asked of GL so far has been drawn.
     void finish();
 
