@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include "solve/Table.h"
 #include "support/Folders.h"
@@ -20,8 +22,11 @@ constexpr int kOneLevelIn = 3;
 constexpr int kOneLevelIn = 1;
 #endif
 
+// Every level is played by two hands and scanned for lazy routes, which takes minutes of processor time: the
+// test shares it among all the cores, as the other tests soon leave them free.
 Workshop workshop() {
-    return {.content = contentFolder(), .assets = assetFolder(), .jobs = 4};
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return {.content = contentFolder(), .assets = assetFolder(), .jobs = std::max(cores, 4)};
 }
 
 TEST(Levels, AreWinnableForgivingAndEachTheirOwn) {
