@@ -360,18 +360,32 @@ void Renderer::clearSurface() {
     applyOutput();
 }
 
-// Whether a draw call starts with an opaque quad over all of the surface, bars included.
+// Whether a draw call's unblended upright quads together cover every pixel of the surface, bars included, so
+// that nothing drawn before it shows. The sky of a level is such a call, in a few quads side by side.
 bool Renderer::hidesWholeSurface(const Batch& batch, const Output& output,
                                  const std::vector<Vertex>& corners) const {
+    // Enough for a picture of a few pieces; more are seldom side by side, and checking costs.
+    constexpr std::size_t kMostQuads = 16;
     if (batch.blend != Blend::Replace || output.target || output.clipped || output.alphaOnly ||
-        corners.size() < 6 || !isUprightQuad(std::span<const Vertex>(corners.data(), 6)))
+        corners.size() < 6 || corners.size() % 6 != 0)
         return false;
     const Rect viewport = view_.viewport();
     if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
         viewport.height < view_.surface.height)
         return false;
-    const Rect area = around(std::span<const Vertex>(corners.data(), 6));
-    return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
+    std::vector<Rect> areas;
+    for (std::size_t at = 0; at < corners.size() && areas.size() < kMostQuads; at += 6) {
+        const std::span<const Vertex> quad(corners.data() + at, 6);
+        if (isUprightQuad(quad)) areas.push_back(toPixels(around(quad)).overlap(viewport));
+    }
+    return !areas.empty() && holdsEveryPixel(areas, {0, 0, view_.surface.width, view_.surface.height});
+}
+
+std::optional<std::size_t> Renderer::lastCallHidingAll() const {
+    for (std::size_t i = frame_.size(); i-- > 0;) {
+        if (hidesWholeSurface(frame_[i].batch, frame_[i].output, frame_[i].vertices)) return i;
+    }
+    return std::nullopt;
 }
 
 // Each group of six corners is taken for a quad, and its box kept within the output and its clip.
@@ -769,9 +783,11 @@ void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<
 void Renderer::drawAll(std::size_t backdropCalls) {
     const Output outer = std::exchange(output_, {});
     applyOutput();
+    // What lies under a call that hides the whole surface would be filled for nothing.
+    const std::size_t first = lastCallHidingAll().value_or(0);
     for (std::size_t i = 0; i < frame_.size(); ++i) {
         if (i == backdropCalls && i > 0) keepBackdrop(i);
-        replay(frame_[i]);
+        if (i >= first) replay(frame_[i]);
     }
     if (surfaceUncleared_) clearSurface();
     output_ = outer;
@@ -784,13 +800,15 @@ void Renderer::drawChanges(Damage& damage) {
     surfaceUncleared_ = false;
     const Output outer = std::exchange(output_, {});
     applyOutput();
-    // Within the boxes, the first call may hide what the last frame left.
-    const bool hidden =
-        !frame_.empty() && hidesWholeSurface(frame_[0].batch, frame_[0].output, frame_[0].vertices);
+    // Within the boxes, a call may hide what the last frame left and every call before it. The backdrop is
+    // then of use only if it holds that call.
+    const std::optional<std::size_t> hiding = lastCallHidingAll();
+    const bool fromBackdrop = backdropCalls_ > 0 && (!hiding || *hiding < backdropCalls_);
+    const std::size_t first = fromBackdrop ? backdropCalls_ : hiding.value_or(0);
     if (!boxes.empty()) {
-        if (backdropCalls_ > 0) {
+        if (fromBackdrop) {
             showBackdrop(boxes);
-        } else if (!hidden) {
+        } else if (!hiding) {
             glEnable(GL_SCISSOR_TEST);
             for (const Rect& pixels : damage.boxes()) {
                 setBox(glScissor, pixels);
@@ -800,8 +818,7 @@ void Renderer::drawChanges(Damage& damage) {
             glDisable(GL_SCISSOR_TEST);
         }
         BoxGrid grid(damage.boxes());
-        for (std::size_t i = backdropCalls_; i < frame_.size(); ++i)
-            replayWithin(frame_[i], damage, boxes, grid);
+        for (std::size_t i = first; i < frame_.size(); ++i) replayWithin(frame_[i], damage, boxes, grid);
     }
     output_ = outer;
     applyOutput();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -154,6 +155,8 @@ private:
     void clearSurface();
     bool hidesWholeSurface(const Batch& batch, const Output& output,
                            const std::vector<Vertex>& corners) const;
+    // Of this frame's calls, the last that hides the whole surface.
+    std::optional<std::size_t> lastCallHidingAll() const;
     void countFilled();
     void noteInk(Texture& target) const;
     void warmUp();
