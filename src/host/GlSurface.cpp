@@ -66,9 +66,9 @@ Uint32 windowFlags(GlSurface::Kind kind) {
 // Mesa's software renderer starts a drawing thread for every core by default, and on frames of this size most
 // of them wait on each other: fifteen cost 1.7 times the processor time a frame of drawing in the game's own
 // thread. In the game's own thread, though, a window of 1920x1080 in a level whose camera moves takes about
-// 30 ms a frame, half the rate. Three drawing threads, where there are cores to spare for them, keep the
-// window at its rate for less than that many cores; a tool draws in its own thread, since many run side by
-// side. Only that renderer reads the setting, and one that the user has made stands.
+// 30 ms a frame, twice what 60 frames a second allow. So a window asks for three drawing threads where there
+// are cores to spare for them; a tool draws in its own thread, since many run side by side. Only that
+// renderer reads the setting, and one that the user has made stands.
 void chooseDrawingThreads(GlSurface::Kind kind) {
     constexpr unsigned kLeastCoresForThreads = 4;
     const bool spareCores = std::thread::hardware_concurrency() >= kLeastCoresForThreads;
