@@ -98,37 +98,4 @@ double Damage::share() {
     return area / whole;
 }
 
-// The edges of the areas cut the bounds into cells that each lie wholly within an area or without all of
-// them, and only a cell that may hold a pixel's centre matters.
-bool holdsEveryPixel(std::span<const Rect> areas, const Rect& bounds) {
-    std::vector<float> xs{bounds.x, bounds.maxX()};
-    std::vector<float> ys{bounds.y, bounds.maxY()};
-    for (const Rect& area : areas) {
-        xs.insert(xs.end(), {std::clamp(area.x, bounds.x, bounds.maxX()),
-                             std::clamp(area.maxX(), bounds.x, bounds.maxX())});
-        ys.insert(ys.end(), {std::clamp(area.y, bounds.y, bounds.maxY()),
-                             std::clamp(area.maxY(), bounds.y, bounds.maxY())});
-    }
-    for (std::vector<float>* edges : {&xs, &ys}) {
-        std::ranges::sort(*edges);
-        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
-    }
-    const auto mayHoldACentre = [](float low, float high) {
-        return std::ceil(low - 0.5f) <= std::floor(high - 0.5f);
-    };
-    for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
-        if (!mayHoldACentre(xs[column], xs[column + 1])) continue;
-        const float x = (xs[column] + xs[column + 1]) / 2;
-        for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-            if (!mayHoldACentre(ys[row], ys[row + 1])) continue;
-            const float y = (ys[row] + ys[row + 1]) / 2;
-            if (std::ranges::none_of(areas, [&](const Rect& area) {
-                    return area.x <= x && x < area.maxX() && area.y <= y && y < area.maxY();
-                }))
-                return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -33,9 +32,5 @@ private:
     std::vector<Rect> boxes_;
     bool all_ = false;
 };
-
-// Whether the areas, in pixels, together hold the centre of every pixel of the bounds, whole pixels, and so
-// would each be drawn by some area. A centre on an edge between an area and none counts as not held.
-bool holdsEveryPixel(std::span<const Rect> areas, const Rect& bounds);
 
 }  // namespace engine

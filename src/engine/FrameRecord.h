@@ -22,7 +22,6 @@ public:
     // Takes the vertices, and leaves memory that earlier calls held in their place.
     void record(const Batch& batch, const Output& output, std::vector<Vertex>& vertices);
     std::vector<Call>& calls() { return frame_; }
-    const std::vector<Call>& calls() const { return frame_; }
     bool drawsFrom(const Texture* texture) const;
 
     Changes changes(const View& view) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -159,11 +158,9 @@ void KeptSurface::drawAll(std::size_t backdropCalls) {
     const Output outer = painter_.output();
     painter_.setOutput({});
     const std::vector<Call>& calls = record_.calls();
-    // What lies under a call that hides the whole surface would be filled for nothing.
-    const std::size_t first = lastCallHidingAll().value_or(0);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (i == backdropCalls && i > 0) keepBackdrop(i);
-        if (i >= first) replay(calls[i]);
+        replay(calls[i]);
     }
     if (painter_.surfaceUncleared()) painter_.clearSurface();
     painter_.setOutput(outer);
@@ -176,29 +173,20 @@ void KeptSurface::drawChanges(Damage& damage) {
     const Output outer = painter_.output();
     painter_.setOutput({});
     std::vector<Call>& calls = record_.calls();
-    // Within the boxes, a call may hide what the last frame left and every call before it. The backdrop is
-    // then of use only if it holds that call.
-    const std::optional<std::size_t> hiding = lastCallHidingAll();
-    const bool fromBackdrop = backdropCalls_ > 0 && (!hiding || *hiding < backdropCalls_);
-    const std::size_t first = fromBackdrop ? backdropCalls_ : hiding.value_or(0);
+    // Within the boxes, the first call may hide what the last frame left.
+    const bool hidden =
+        !calls.empty() && painter_.hidesWholeSurface(calls[0].batch, calls[0].output, calls[0].vertices);
     if (!boxes.empty()) {
-        if (fromBackdrop) {
+        if (backdropCalls_ > 0) {
             showBackdrop(boxes);
-        } else if (!hiding) {
+        } else if (!hidden) {
             painter_.clearBoxes(damage.boxes());
         }
         BoxGrid grid(damage.boxes());
-        for (std::size_t i = first; i < calls.size(); ++i) replayWithin(calls[i], damage, boxes, grid);
+        for (std::size_t i = backdropCalls_; i < calls.size(); ++i)
+            replayWithin(calls[i], damage, boxes, grid);
     }
     painter_.setOutput(outer);
-}
-
-std::optional<std::size_t> KeptSurface::lastCallHidingAll() const {
-    const std::vector<Call>& calls = record_.calls();
-    for (std::size_t i = calls.size(); i-- > 0;) {
-        if (painter_.hidesWholeSurface(calls[i].batch, calls[i].output, calls[i].vertices)) return i;
-    }
-    return std::nullopt;
 }
 
 void KeptSurface::drawWhole() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "engine/BoxGrid.h"
@@ -39,8 +38,6 @@ private:
     void replay(const Call& call);
     void replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid);
     Rect pixelsOf(std::span<const Vertex> shape, const Damage& damage) const;
-    // Of this frame's calls, the last that hides the whole surface.
-    std::optional<std::size_t> lastCallHidingAll() const;
 
     Painter& painter_;
     FrameRecord record_;

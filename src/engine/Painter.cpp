@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Damage.h"
 #include "engine/Gl.h"
 #include "engine/Quads.h"
 
@@ -104,21 +103,15 @@ void Painter::clear(float alpha) {
 
 bool Painter::hidesWholeSurface(const Batch& batch, const Output& output,
                                 std::span<const Vertex> corners) const {
-    // Enough for a picture of a few pieces; more are seldom side by side, and checking costs.
-    constexpr std::size_t kMostQuads = 16;
     if (batch.blend != Blend::Replace || output.target || output.clipped || output.alphaOnly ||
-        corners.size() < 6 || corners.size() % 6 != 0)
+        corners.size() < 6 || !isUprightQuad(corners.first(6)))
         return false;
     const Rect viewport = view_.viewport();
     if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
         viewport.height < view_.surface.height)
         return false;
-    std::vector<Rect> areas;
-    for (std::size_t at = 0; at < corners.size() && areas.size() < kMostQuads; at += 6) {
-        const std::span<const Vertex> quad = corners.subspan(at, 6);
-        if (isUprightQuad(quad)) areas.push_back(view_.pixelsOf(around(quad)).overlap(viewport));
-    }
-    return !areas.empty() && holdsEveryPixel(areas, {0, 0, view_.surface.width, view_.surface.height});
+    const Rect area = around(corners.first(6));
+    return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
 }
 
 void Painter::draw(const Batch& batch, std::span<const Vertex> vertices) {

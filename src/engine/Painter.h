@@ -37,8 +37,7 @@ public:
     void clearBoxes(const std::vector<Rect>& pixels);
     // Clears the output, whatever it is, to black of this alpha.
     void clear(float alpha);
-    // Whether a draw call's unblended upright quads together cover every pixel of the surface, bars included,
-    // so that nothing drawn before it shows. The sky of a level is such a call, in a few quads side by side.
+    // Whether a draw call starts with an opaque quad over all of the surface, bars included.
     bool hidesWholeSurface(const Batch& batch, const Output& output, std::span<const Vertex> corners) const;
 
     // Draws the vertices to the output, as they stand.

@@ -527,46 +527,6 @@ TEST_F(Drawing, WindowIsClearedUnlessAnOpaqueLayerHidesAllOfIt) {
     }
 }
 
-// A level's sky is a few opaque pieces side by side over the background colour, which a software renderer
-// would fill for nothing.
-TEST_F(Drawing, WhatUnblendedPiecesSideBySideHideIsNotFilled) {
-    struct Pieces : Node {
-        void draw() override {
-            renderer().fillRect({0, 0, 64, 64}, {kBlue});
-            for (const Rect& piece : pieces) renderer().drawQuad(piece, red, {0, 0, 1, 1}, kWhite, blend);
-        }
-
-        Ref<Texture> red = makeRef<Texture>(Image(1, 1, kRed));
-        std::vector<Rect> pieces;
-        Blend blend = Blend::Replace;
-    };
-    const struct {
-        const char* name;
-        std::vector<Rect> pieces;
-        Blend blend;
-        double filled;  // windows
-        Color atTheSeam;
-        Color topLeft;
-    } cases[] = {
-        {"side by side", {{0, 0, 32.5f, 64}, {32.5f, 0, 31.5f, 64}}, Blend::Replace, 1, kRed, kRed},
-        {"a column apart", {{0, 0, 31, 64}, {32, 0, 32, 64}}, Blend::Replace, 2 - 1.0 / 64, kBlue, kRed},
-        {"short of the top", {{0, 0, 32, 63}, {32, 0, 32, 64}}, Blend::Replace, 2 - 0.5 / 64, kRed, kBlue},
-        {"blended", {{0, 0, 32, 64}, {32, 0, 32, 64}}, Blend::Premultiplied, 2, kRed, kRed},
-    };
-    auto* pieces = engine.add(make<Pieces>());
-    for (const auto& [name, rects, blend, filled, atTheSeam, topLeft] : cases) {
-        SCOPED_TRACE(name);
-        pieces->pieces = rects;
-        pieces->blend = blend;
-        renderer().resetContext();  // so that the frame is drawn whole
-        shoot();
-        EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), filled);
-        EXPECT_EQ(at(31, 10), atTheSeam);
-        EXPECT_EQ(at(40, 63), kRed);
-        EXPECT_EQ(at(10, 63), topLeft);
-    }
-}
-
 TEST_F(Drawing, FadeDarkensTheOldSceneAndThenRevealsTheNew) {
     engine.add(make<ColorLayer>(kRed));
     auto* next = make<Scene>();
