@@ -181,6 +181,7 @@ void Renderer::drawFrame(const View& view, const Drawing& drawing) {
     flush();
     if (keeping_) present();
     painter_.endFrame();
+    lastFrameBatchedCalls_ = std::exchange(batchedCalls_, 0);
 }
 
 void Renderer::finish() {
@@ -271,6 +272,7 @@ void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* textu
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    ++batchedCalls_;
     if (keeping_ && !painter_.output().target) {
         kept_.record().record(batch_, painter_.output(), vertices_);
     } else {

@@ -67,6 +67,9 @@ public:
     void drawFrame(const View& view, const Drawing& drawing);
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int drawCalls() const { return painter_.lastFrameDrawCalls(); }
+    // The same, as the scene batches them: what a GPU is given. A software renderer may draw a call again
+    // within each box that changed, and those draws are not counted here.
+    int batchedCalls() const { return lastFrameBatchedCalls_; }
     // Of the last frame, the same way: how many pixels GL was asked to fill, clearing included, in units of
     // the surface's size. It counts what lies within the output, not what a clip or a transparent texel
     // spares; and only while counting is on, from the frame after it was set on. It is off at first.
@@ -107,6 +110,8 @@ private:
 
     bool keepsSurface_ = false;  // so that each frame draws only what changed
     bool keeping_ = false;       // this frame's calls to the surface, until it ends
+    int batchedCalls_ = 0;
+    int lastFrameBatchedCalls_ = 0;
 };
 
 Renderer& renderer();

@@ -1,6 +1,7 @@
 #include "host/GlSurface.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/Gl.h"
 #include "engine/MutedErrors.h"
@@ -62,18 +63,22 @@ Uint32 windowFlags(GlSurface::Kind kind) {
     return kind == GlSurface::Kind::Fullscreen ? kVisible | SDL_WINDOW_FULLSCREEN_DESKTOP : kVisible;
 }
 
-// Mesa's software renderer starts a drawing thread for every core, and on frames of this size they spend most
-// of their time waiting on each other. Measured in the window, even two cost a third more processor time a
-// frame than drawing in the game's own thread, which keeps every screen within one core. Only that renderer
-// reads the setting, and one that the user has made stands.
-void drawInTheGamesThread() {
-    setenv("LP_NUM_THREADS", "0", 0);
+// Mesa's software renderer starts a drawing thread for every core by default, and on frames of this size most
+// of them wait on each other: fifteen cost 1.7 times the processor time a frame of drawing in the game's own
+// thread. In the game's own thread, though, a window of 1920x1080 in a level whose camera moves takes about
+// 30 ms a frame, twice what 60 frames a second allow. So a window asks for three drawing threads where there
+// are cores to spare for them; a tool draws in its own thread, since many run side by side. Only that
+// renderer reads the setting, and one that the user has made stands.
+void chooseDrawingThreads(GlSurface::Kind kind) {
+    constexpr unsigned kLeastCoresForThreads = 4;
+    const bool spareCores = std::thread::hardware_concurrency() >= kLeastCoresForThreads;
+    setenv("LP_NUM_THREADS", kind != GlSurface::Kind::Offscreen && spareCores ? "3" : "0", 0);
 }
 
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
-    drawInTheGamesThread();
+    chooseDrawingThreads(kind);
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for events here, so an interrupt that became one would be ignored.

@@ -477,6 +477,20 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(renderer().drawCalls(), 1);
 }
 
+// A GPU gets each batch once. A software renderer starts a frame that changes above still calls from a copy
+// of what they drew, and draws none of them.
+TEST_F(Drawing, BatchedCallsAreCountedAsAGpuGetsThem) {
+    engine.add(make<ColorLayer>(kBlue));
+    engine.add(quarters());
+    Node* moving = engine.add(square(kRed, {0, 0}, 4));
+    for (int frame = 0; frame < 100; ++frame) {
+        moving->setPosition({static_cast<float>(frame % 2), 0});
+        shoot();
+        EXPECT_EQ(renderer().batchedCalls(), 3);
+    }
+    EXPECT_LT(renderer().drawCalls(), 3);
+}
+
 TEST_F(Drawing, ViewIsCentredBetweenBarsAndTouchesFollowIt) {
     director().setView({.surface = {64, 64}, .points = {32, 16}});
     engine.add(make<ColorLayer>(kRed));

@@ -15,7 +15,12 @@
 namespace vemo::bench {
 namespace {
 
-constexpr double kLongestFrame = 8;  // milliseconds
+// Milliseconds: one and a half frames of 1/60 s. The window takes a frame up to that long for jitter that the
+// next frames make up for; a longer one slows the game itself.
+constexpr double kLongestFrame = 25;
+// A GPU's driver spends processor time on every draw call, whatever its size. A level draws its sky, a few
+// bands of scenery, its objects and the HUD, a call or two for each by texture and blend.
+constexpr int kMostDrawCalls = 40;
 constexpr double kMostTimesThreeLayers = 3.5;
 constexpr double kMostProcessorTimesThreeLayers = 2;
 constexpr int kRestarts = 300;
@@ -89,6 +94,7 @@ public:
             measureLevels(game);
             measureRestarts(game);
         }
+        measureBusiestLevelInAFullHdWindow();
         measureWithoutDrawing();
     }
 
@@ -101,7 +107,7 @@ public:
         printAtMost("the same, in frames of three layers", ratio, kMostTimesThreeLayers);
         printAtMost("CPU a frame in a level, in three layers", processorRatio,
                     kMostProcessorTimesThreeLayers);
-        printAtMost("draw calls in a level", drawCalls_, 40);
+        printAtMost("draw calls a GPU gets in a level", drawCalls_, kMostDrawCalls);
         printFigure("frames a second without drawing", {framesASecond_}, kLeastFramesASecond,
                     framesASecond_ >= kLeastFramesASecond);
         printAtMost("starting or restarting a level, ms", start_, 50);
@@ -157,10 +163,19 @@ private:
             if (request_.everyRow) printRow(level.text(), frames);
             slowestFrame_.offer(frames.percentile(0.99), level.text());
             drawCalls_.offer(frames.mostDrawCalls, level.text());
-            if (frames.cpuMillisecondsPerFrame() > busiestLevel_.value) busiest = frames;
+            if (frames.cpuMillisecondsPerFrame() > busiestLevel_.value) {
+                busiest = frames;
+                busiestId_ = level;
+            }
             busiestLevel_.offer(frames.cpuMillisecondsPerFrame(), level.text());
         }
         printRow("busiest level, " + busiestLevel_.where, busiest);
+    }
+
+    // The cost of a frame grows with the window's area, and windows of this size are common.
+    void measureBusiestLevelInAFullHdWindow() {
+        TimedGame game(request_.assets, true, {1920, 1080});
+        printRow("the same, at 1920x1080", playSolution(game, busiestId_));
     }
 
     // Building the level, plus the slowest frame of its fade, which is the one that first draws it.
@@ -191,6 +206,7 @@ private:
     const Request& request_;
     Worst slowestFrame_;
     Worst busiestLevel_;  // by processor time a frame
+    LevelId busiestId_;
     Worst drawCalls_;
     Worst start_;
     Worst launch_;

@@ -31,8 +31,8 @@ double percentileOf(std::vector<double> values, double share) {
     return values.at(rank - 1);
 }
 
-TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
-    : Driver({.assetFolders = {assets}, .drawing = drawing}) {
+TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing, SurfaceSize size)
+    : Driver({.size = size, .assetFolders = {assets}, .drawing = drawing}) {
     engine::renderer().setCountingFilled(true);
 }
 
@@ -47,7 +47,7 @@ void TimedGame::runFrame() {
     frames_.milliseconds.push_back(millisecondsOf([this] { Driver::runFrame(); }));
     frames_.cpuMilliseconds.push_back(processorMilliseconds() - processorBefore);
     frames_.screensFilled.push_back(engine::renderer().surfacesFilled());
-    frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().drawCalls());
+    frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, engine::renderer().batchedCalls());
 }
 
 }  // namespace vemo::bench

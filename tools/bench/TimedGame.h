@@ -27,11 +27,11 @@ struct Frames {
     int mostDrawCalls = 0;
 };
 
-// The game at 1280x720 with a stopwatch and a count of processor time on every frame, which stop when GL has
-// finished drawing it.
+// The game, at 1280x720 unless asked otherwise, with a stopwatch and a count of processor time on every
+// frame, which stop when GL has finished drawing it.
 class TimedGame : public Driver {
 public:
-    TimedGame(const std::filesystem::path& assets, bool drawing);
+    TimedGame(const std::filesystem::path& assets, bool drawing, SurfaceSize size = {});
 
     Frames measure(const std::function<void()>& play);
 

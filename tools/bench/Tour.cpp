@@ -109,9 +109,10 @@ constexpr Stop kTour[] = {
      }},
     {"success screen",
      [](Driver& game) { game.run("back\n frames 60\n down\n until won true 1800\n up\n frames 600"); }},
-    {"editor",
+    // Among the costliest editors: the streaks of its wind boxes move all the time.
+    {"editor, upthehills 14",
      [](Driver& game) {
-         game.edit({"upthehills", 1});
+         game.edit({"upthehills", 14});
          stay(game);
      }},
 };

@@ -62,6 +62,7 @@ void DesktopHost::step() {
     if (engine_.isInBackground()) return;
     engine_.frame(dt);
     SDL_GL_SwapWindow(surface_.window());
+    swapLog_.swapped();
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

@@ -5,6 +5,7 @@
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/Fingers.h"
 #include "host/desktop/FramePacer.h"
+#include "host/desktop/SwapLog.h"
 
 namespace vemo {
 
@@ -42,6 +43,7 @@ private:
     engine::Engine engine_;
     Fingers fingers_{engine_};
     FramePacer pacer_;
+    SwapLog swapLog_;
     bool closed_ = false;
 };
 
