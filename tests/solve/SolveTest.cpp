@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <numeric>
 #include <regex>
 #include <sstream>
 
@@ -99,6 +100,9 @@ TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
 }
 
 TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
+    const auto endOf = [](const solve::Run& run) {
+        return std::tuple(run.text(), run.route.size(), run.route.back().ball);
+    };
     const std::vector<Timing> timings{{{30}}, {{30, 36}}, {{30, 40, 70}}, {{31, 40, 90}}};
     std::vector<engine::Point> ends;
     {
@@ -106,9 +110,22 @@ TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
         together.prepare(timings);
         for (const Timing& timing : timings) ends.push_back(together.quickRun(timing).route.back().ball);
     }
+    // Nor when it goes on from a fork of another run part way.
+    const std::vector<Timing> branches{{{30}}, {{30, 30}}, {{30, 36}}, {{30, 70}}, {{30, 3000}}};
+    std::vector<decltype(endOf(solve::Run()))> branchEnds;
+    {
+        Simulator branched(workshop, level);
+        branched.prepareBranches({{30}}, {30, 36, 70, 3000});
+        for (const Timing& timing : branches) {
+            ASSERT_TRUE(branched.hasPlayed(timing)) << timing.text();
+            branchEnds.push_back(endOf(branched.quickRun(timing)));
+        }
+    }
     Simulator alone(workshop, level);
     for (std::size_t i = 0; i < timings.size(); ++i)
         EXPECT_EQ(alone.quickRun(timings[i]).route.back().ball, ends[i]);
+    for (std::size_t i = 0; i < branches.size(); ++i)
+        EXPECT_EQ(endOf(alone.quickRun(branches[i])), branchEnds[i]) << branches[i].text();
 }
 
 TEST_F(Solve, TellsWhatIsWrongWithALevel) {
@@ -167,7 +184,125 @@ TEST_F(Solve, MeasuresHowOftenAHandsTimingStillWins) {
             << "other hands for " << text;
     }
     EXPECT_THAT(faultsWith("30 90-96"), AllOf(Contains(HasSubstr("a hand reaches the hole in")),
-                                              Contains(HasSubstr("a hand keeps three stars in"))));
+                                              Contains(HasSubstr("a hand keeps three stars in")),
+                                              Contains(HasSubstr("a late hand reaches the hole in")),
+                                              Contains(HasSubstr("a late hand keeps three stars in"))));
+}
+
+TEST(Hands, SlipAsFarAsTheirSpreadAndTheLateOneMostlyLate) {
+    const struct {
+        Hand hand;
+        int earliest;
+        int latest;
+        float meanSlip;
+        float mostBeyond100Ms;  // the share of slips further off than 6 frames
+    } kCases[] = {
+        {kEvenHand, -6, 6, 0, 0},
+        // Seldom as far as its ends: an even spread from -6 to 9 would be so late in 3 slips of 16.
+        {kLateHand, -6, 9, 1.5f, 0.12f},
+    };
+    constexpr int kInputs = 10;
+    for (const auto& [hand, earliest, latest, meanSlip, mostBeyond100Ms] : kCases) {
+        std::vector<int> slips;
+        for (int run = 0; run < Forgiveness::kRuns; ++run)
+            std::ranges::copy(slipsOfHand(hand, run, kInputs), std::back_inserter(slips));
+        EXPECT_EQ(std::ranges::min(slips), earliest) << hand.name;
+        EXPECT_EQ(std::ranges::max(slips), latest) << hand.name;
+        const float mean = static_cast<float>(std::accumulate(slips.begin(), slips.end(), 0)) /
+                           static_cast<float>(slips.size());
+        EXPECT_NEAR(mean, meanSlip, 0.6f) << hand.name;
+        const auto beyond = std::ranges::count_if(slips, [](int slip) { return std::abs(slip) > 6; });
+        EXPECT_LE(static_cast<float>(beyond) / static_cast<float>(slips.size()), mostBeyond100Ms)
+            << hand.name;
+        EXPECT_EQ(slipsOfHand(hand, 7, kInputs), slipsOfHand(hand, 7, kInputs)) << hand.name;
+    }
+}
+
+TEST_F(Solve, RefusesALazyRouteThatWinsMoreThanTheLevelAsks) {
+    // A short drop through three stars into the hole, whatever the finger does.
+    const std::string star = "point\nposition 300 305\ndone\n";
+    const std::string drop =
+        "general\nsize 960 640\nstart 300 310\nfinish 300 300\ndone\n" + star + star + star;
+    const struct {
+        int level;
+        const char* solution;
+        const char* fault;  // empty when the lazy routes may win
+    } kCases[] = {
+        {2, "30 36-42 48-",
+         "wins three stars, where the solution takes 2 presses: \"30\" hole 3*, \"30 30-\" to "
+         "\"30 930-\" hole 3*"},
+        // A player who tries their luck taps at once, wherever the solution taps.
+        {2, "40 50-56 70-", "\"30 30-\" to \"30 930-\" hole 3*"},
+        // In a world's first levels a single press may have a wide window.
+        {3, "30 40-", ""},
+        {4, "30 40-90", ""},
+        {6, "30 40-", "wins more than a star, where its single press kept to the end"},
+        {7, "30 40-90 100-", "wins more than a star, where the solution takes 2 presses"},
+    };
+    for (const auto& [number, solution, fault] : kCases) {
+        level = {"inorbit", number};
+        writeLevel(number, drop);
+        const std::vector<std::string> faults = faultsWith(solution);
+        const auto lazy = [](const std::string& each) { return each.starts_with("a lazy route"); };
+        if (*fault == 0) {
+            EXPECT_THAT(std::ranges::count_if(faults, lazy), 0) << solution;
+        } else {
+            EXPECT_THAT(faults, Contains(HasSubstr(fault))) << solution;
+        }
+    }
+
+    // The designer sees the scan at a glance: every start of a hold wins three stars.
+    EXPECT_TRUE(tryTiming({.workshop = workshop,
+                           .level = level,
+                           .search = {.start = Timing::parse("30 40-90 100-")},
+                           .save = false},
+                          output));
+    EXPECT_THAT(output.str(),
+                HasSubstr("alone hole 3*; a hold kept to the end from each 10 frames after it, a "
+                          "second a group: 333333 333333 333333"));
+}
+
+TEST(LazyRoutes, ExcuseASinglePressKeptToTheEndOnlyWithinItsWindow) {
+    const Outcome fell{Ending::Fell};
+    const Outcome won{Ending::Hole, kAllStars};
+    const Outcome twoStars{Ending::Hole, 2};
+    const Outcome oneStar{Ending::Hole, 1};
+    // Starts by tens of frames from the tap: the outcomes of a stretch of them, and the rest fall.
+    struct Stretch {
+        int first;
+        int last;
+        Outcome outcome;
+    };
+    const struct {
+        int level;
+        const char* solution;
+        std::vector<Stretch> stretches;
+        const char* offence;  // empty when none
+    } kCases[] = {
+        {6, "30 200-300", {{10, 22, won}}, ""},
+        {6, "30 200-300", {{10, 23, won}}, "\"30 130-\" to \"30 260-\" hole 3*"},
+        {6, "30 200-", {{10, 15, twoStars}, {16, 22, won}}, ""},
+        // A level that comes round again gives a window each time.
+        {6, "30 200-", {{10, 22, won}, {23, 23, oneStar}, {24, 36, won}}, ""},
+        {6, "30", {{10, 10, twoStars}}, "\"30 130-\" hole 2*"},
+        {6, "30 200-300 400-", {{10, 10, twoStars}}, "\"30 130-\" hole 2*"},
+        {6, "30 200-300 400-", {{10, 40, oneStar}}, ""},
+        {3, "30 200-300 400-", {{10, 40, twoStars}}, ""},
+        {3, "30 200-300 400-", {{10, 10, won}}, "\"30 130-\" hole 3*"},
+        {3, "30 200-", {{0, 90, won}}, ""},
+    };
+    for (const auto& [number, solution, stretches, offence] : kCases) {
+        LazyRoutes routes{.tap = 30, .tapAlone = fell, .holds = std::vector(91, fell)};
+        for (const auto& [first, last, outcome] : stretches)
+            std::fill(routes.holds.begin() + first, routes.holds.begin() + last + 1, outcome);
+        const std::vector<std::string> faults = lazyFaults(routes, Timing::parse(solution), number);
+        if (*offence == 0) {
+            EXPECT_THAT(faults, IsEmpty()) << number << ": " << solution;
+        } else {
+            EXPECT_THAT(faults, ElementsAre(testing::EndsWith(std::string(": ") + offence)))
+                << number << ": " << solution;
+        }
+    }
 }
 
 TEST_F(Solve, KnowsALayoutWhenItIsMirroredOrShifted) {

@@ -44,15 +44,22 @@ void printOutcome(const Timing& timing, const Run& run, std::ostream& out) {
     out << '\n';
 }
 
-void printForgiveness(const Timing& timing, const Forgiveness& forgiveness, std::ostream& out) {
-    out << "in " << Forgiveness::kRuns << " runs with each input up to " << Forgiveness::kLargestSlip
-        << " frames off: hole " << percent(forgiveness.hole) << ", three stars "
-        << percent(forgiveness.allStars) << "; hole by input, when early and late:";
+void printForgiveness(const Timing& timing, const Hand& hand, const Forgiveness& forgiveness,
+                      std::ostream& out) {
+    out << "in " << Forgiveness::kRuns << " runs with each input from " << -hand.earliest
+        << " frames early to " << hand.latest << " late: hole " << percent(forgiveness.hole)
+        << ", three stars " << percent(forgiveness.allStars) << "; hole by input, when early and late:";
     for (int i = 0; i < timing.size(); ++i) {
         const Forgiveness::Lean& lean = forgiveness.holeByInput[i];
         out << ' ' << timing.inputs[i] << ':' << percent(lean.early) << '/' << percent(lean.late);
     }
     out << '\n';
+}
+
+void printLazyRoutes(const LazyRoutes& routes, std::ostream& out) {
+    out << "lazy, from the tap at " << routes.tap << ": alone " << routes.tapAlone.text()
+        << "; a hold kept to the end from each " << LazyRoutes::kStride
+        << " frames after it, a second a group: " << routes.text() << '\n';
 }
 
 Run show(const Request& request, const Timing& timing, std::ostream& out) {
@@ -62,7 +69,12 @@ Run show(const Request& request, const Timing& timing, std::ostream& out) {
         run = simulator.thoroughRun(timing);
         if (request.traceStride > 0) printTrace(timing, run, request.traceStride, out);
         printOutcome(timing, run, out);
-        if (run.reachesHole()) printForgiveness(timing, measureForgiveness(simulator, timing), out);
+        if (run.reachesHole()) {
+            const Forgivenesses shares = measureBothHands(simulator, timing);
+            printForgiveness(timing, kEvenHand, shares.even, out);
+            printForgiveness(timing, kLateHand, shares.late, out);
+        }
+        for (const int tap : lazyTaps(timing)) printLazyRoutes(playLazyRoutes(simulator, tap), out);
         for (const std::string& name : engine::files().missing()) out << "missing: " << name << '\n';
     }
     if (!request.picture.empty())

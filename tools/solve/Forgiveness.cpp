@@ -9,31 +9,18 @@ namespace vemo::solve {
 
 namespace {
 
-// The first of the seeds from which the hands' slips are drawn, one seed for each run.
-constexpr unsigned kFirstSeed = 1;
+constexpr Hand kHands[] = {kEvenHand, kLateHand};
+constexpr int kEarliestSlip = std::min(kEvenHand.earliest, kLateHand.earliest);
+constexpr int kLatestSlip = std::max(kEvenHand.latest, kLateHand.latest);
 
-// Centring looks at moves of up to kReach frames, and judges each by the runs within kWindow frames of it, as
-// far as a hand slips.
+// Centring looks at moves of up to kReach frames, and judges each by the runs of both hands around it, as far
+// as they slip.
 constexpr int kReach = 9;
-constexpr int kWindow = Forgiveness::kLargestSlip;
 constexpr int kCentringRounds = 3;
 
 // In shares of runs that reach the hole.
 constexpr float kWorthOfAllStars = 0.4f;
 constexpr float kCostOfInput = 0.04f;
-
-// A hand's slips for the first inputs of a timing. The same run of any timing draws the same slips, so that
-// a change to a timing is judged by the same hands. The generator gives the same numbers everywhere; the
-// standard distributions would not.
-std::vector<int> slipsOfHand(int run, int inputs) {
-    std::mt19937 random(kFirstSeed + static_cast<unsigned>(run));
-    std::vector<int> slips;
-    for (int input = 0; input < inputs; ++input) {
-        const auto choices = static_cast<std::uint32_t>(2 * Forgiveness::kLargestSlip + 1);
-        slips.push_back(static_cast<int>(random() % choices) - Forgiveness::kLargestSlip);
-    }
-    return slips;
-}
 
 void prepareInOrder(Simulator& simulator, std::vector<Timing> timings) {
     std::erase_if(timings, std::not_fn(&Timing::isInOrder));
@@ -55,26 +42,37 @@ std::optional<Timing> shorterWinner(Simulator& simulator, const Timing& timing, 
     return winner == shorter.end() ? std::nullopt : std::optional(*winner);
 }
 
-// How well the runs around a move of one input go, the nearest counting most.
+std::vector<Timing> handsOf(const Timing& timing, const Hand& hand) {
+    std::vector<Timing> hands;
+    for (int run = 0; run < Forgiveness::kRuns; ++run)
+        hands.push_back(timing.slipped(slipsOfHand(hand, run, timing.size())));
+    return hands;
+}
+
+// How well the runs around a move of one input go in each hand, the slips nearest the middle of the hand's
+// spread counting most.
 int marginAround(Simulator& simulator, const Timing& timing, int index, int wantedStars) {
     int margin = 0;
-    for (int slip = -kWindow; slip <= kWindow; ++slip) {
-        const Outcome outcome = outcomeOf(simulator, timing.moved(index, slip));
-        margin += (kWindow + 1 - std::abs(slip)) * (2 * outcome.reachesHole() + outcome.wins(wantedStars));
+    for (const Hand& hand : kHands) {
+        for (int slip = hand.earliest; slip <= hand.latest; ++slip) {
+            const Outcome outcome = outcomeOf(simulator, timing.moved(index, slip));
+            const int nearness = 1 + std::min(slip - hand.earliest, hand.latest - slip);
+            margin += nearness * (2 * outcome.reachesHole() + outcome.wins(wantedStars));
+        }
     }
     return margin;
 }
 
 Timing centred(Simulator& simulator, const Timing& timing, int index, int wantedStars) {
-    const auto prepareMoves = [&](int reach) {
+    const auto prepareMoves = [&](int earliest, int latest) {
         std::vector<Timing> moves;
-        for (int frames = -reach; frames <= reach; ++frames) moves.push_back(timing.moved(index, frames));
+        for (int frames = earliest; frames <= latest; ++frames) moves.push_back(timing.moved(index, frames));
         prepareInOrder(simulator, moves);
         return std::ranges::all_of(moves,
                                    [&](auto& move) { return outcomeOf(simulator, move).wins(wantedStars); });
     };
-    if (prepareMoves(kWindow)) return timing;
-    prepareMoves(kReach + kWindow);
+    if (prepareMoves(kEarliestSlip, kLatestSlip)) return timing;
+    prepareMoves(kEarliestSlip - kReach, kLatestSlip + kReach);
 
     Timing best = timing;
     int bestMargin = marginAround(simulator, timing, index, wantedStars);
@@ -91,12 +89,24 @@ Timing centred(Simulator& simulator, const Timing& timing, int index, int wanted
 
 }  // namespace
 
-Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing) {
-    std::vector<std::vector<int>> slips;
-    std::vector<Timing> hands;
-    for (int run = 0; run < Forgiveness::kRuns; ++run) {
-        hands.push_back(timing.slipped(slips.emplace_back(slipsOfHand(run, timing.size()))));
+// The generator gives the same numbers everywhere; the standard distributions would not.
+std::vector<int> slipsOfHand(const Hand& hand, int run, int inputs) {
+    std::mt19937 random(hand.firstSeed + static_cast<unsigned>(run));
+    const int span = hand.latest - hand.earliest;
+    std::vector<int> slips;
+    for (int input = 0; input < inputs; ++input) {
+        int slip = hand.earliest;
+        for (int draw = 0; draw < hand.draws; ++draw) {
+            const auto choices = static_cast<std::uint32_t>((span + draw) / hand.draws + 1);
+            slip += static_cast<int>(random() % choices);
+        }
+        slips.push_back(slip);
     }
+    return slips;
+}
+
+Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing, const Hand& hand) {
+    const std::vector<Timing> hands = handsOf(timing, hand);
     prepareInOrder(simulator, hands);
 
     int holes = 0;
@@ -108,10 +118,11 @@ Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing) {
     std::vector<std::pair<Tally, Tally>> leans(timing.size());  // early, late
     for (int run = 0; run < Forgiveness::kRuns; ++run) {
         const Outcome outcome = outcomeOf(simulator, hands[run]);
+        const std::vector<int> slips = slipsOfHand(hand, run, timing.size());
         holes += outcome.reachesHole();
         allStars += outcome.wins(kAllStars);
         for (int input = 0; input < timing.size(); ++input) {
-            const int slip = slips[run][input];
+            const int slip = slips[input];
             if (slip == 0) continue;
             Tally& tally = slip < 0 ? leans[input].first : leans[input].second;
             tally.runs += 1;
@@ -127,11 +138,20 @@ Forgiveness measureForgiveness(Simulator& simulator, const Timing& timing) {
     return forgiveness;
 }
 
+Forgivenesses measureBothHands(Simulator& simulator, const Timing& timing) {
+    std::vector<Timing> runs = handsOf(timing, kEvenHand);
+    std::ranges::move(handsOf(timing, kLateHand), std::back_inserter(runs));
+    prepareInOrder(simulator, std::move(runs));
+    return {measureForgiveness(simulator, timing, kEvenHand),
+            measureForgiveness(simulator, timing, kLateHand)};
+}
+
 bool Answer::isBetterThan(const Answer& other) const {
     const auto rank = [](const Answer& answer) {
-        const Forgiveness& shares = answer.forgiveness;
+        const Forgivenesses& shares = answer.forgiveness;
         const float inputCost = kCostOfInput * answer.timing.effort();
-        return std::pair(shares.isEnough(), shares.hole + kWorthOfAllStars * shares.allStars - inputCost);
+        return std::pair(shares.isEnough(),
+                         shares.worstHole() + kWorthOfAllStars * shares.worstAllStars() - inputCost);
     };
     return rank(*this) > rank(other);
 }
@@ -139,11 +159,11 @@ bool Answer::isBetterThan(const Answer& other) const {
 Answer polish(Simulator& simulator, Timing timing, int wantedStars) {
     while (std::optional<Timing> shorter = shorterWinner(simulator, timing, wantedStars)) timing = *shorter;
 
-    Answer best{timing, measureForgiveness(simulator, timing)};
+    Answer best{timing, measureBothHands(simulator, timing)};
     for (int round = 0; round < kCentringRounds; ++round) {
         for (int index = 0; index < timing.size(); ++index)
             timing = centred(simulator, timing, index, wantedStars);
-        Answer answer{timing, measureForgiveness(simulator, timing)};
+        Answer answer{timing, measureBothHands(simulator, timing)};
         if (best.isBetterThan(answer) || best.timing == timing) break;
         best = std::move(answer);
     }

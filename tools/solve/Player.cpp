@@ -34,10 +34,22 @@ Player::Player(Driver& game, Care care) : game_(game), level_(runningLevel()), c
 }
 
 Run Player::play(const Timing& timing) && {
-    for (const int input : timing.inputs) {
-        playUntil(input);
-        if (!over_) makeInput();
+    playInputs(timing);
+    return std::move(*this).finish();
+}
+
+void Player::playInputs(const Timing& timing) {
+    for (const int frame : timing.inputs) {
+        playUntil(frame);
+        input();
     }
+}
+
+void Player::input() {
+    if (!over_) makeInput();
+}
+
+Run Player::finish() && {
     playToEnd();
     return std::move(run_);
 }

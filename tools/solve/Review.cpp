@@ -50,19 +50,25 @@ void Review::playVariants(const Workshop& workshop) {
     solved = simulator.thoroughRun(timing);
     neverPressing = simulator.thoroughRun({{timing.tap()}});
     alwaysHolding = simulator.thoroughRun({{timing.tap(), timing.tap()}});
-    forgiveness = measureForgiveness(simulator, timing);
+    forgiveness = measureBothHands(simulator, timing);
+    for (const int tap : lazyTaps(timing)) lazy.push_back(playLazyRoutes(simulator, tap));
 }
 
 void Review::checkPlay() {
-    const float requiredHole = level.number <= Forgiveness::kEasyLevels ? Forgiveness::kRequiredHoleWhenEasy
-                                                                        : Forgiveness::kRequiredHole;
-    require(forgiveness.hole >= requiredHole, "a hand reaches the hole in " + percent(forgiveness.hole) +
-                                                  " of its runs, under " + percent(requiredHole));
-    require(forgiveness.allStars >= Forgiveness::kRequiredAllStars,
-            "a hand keeps three stars in " + percent(forgiveness.allStars) + " of its runs, under " +
-                percent(Forgiveness::kRequiredAllStars));
+    checkHand(kEvenHand, forgiveness.even);
+    checkHand(kLateHand, forgiveness.late);
     require(solved.seconds >= kShortestSeconds && solved.seconds <= kLongestSeconds,
             "the run does not take 5 to 30 seconds");
+}
+
+void Review::checkHand(const Hand& hand, const Forgiveness& shares) {
+    const float requiredHole = Forgiveness::requiredHole(level.number);
+    const std::string name = std::string("a ") + hand.name;
+    require(shares.hole >= requiredHole, name + " reaches the hole in " + percent(shares.hole) +
+                                             " of its runs, under " + percent(requiredHole));
+    require(shares.allStars >= Forgiveness::kRequiredAllStars,
+            name + " keeps three stars in " + percent(shares.allStars) + " of its runs, under " +
+                percent(Forgiveness::kRequiredAllStars));
 }
 
 void Review::checkLevel() {
@@ -70,6 +76,8 @@ void Review::checkLevel() {
         require(!neverPressing.wins(kAllStars), "never pressing wins three stars");
         require(!alwaysHolding.wins(kAllStars), "holding throughout wins three stars");
     }
+    for (const LazyRoutes& routes : lazy)
+        std::ranges::move(lazyFaults(routes, timing, level.number), std::back_inserter(faults));
     require(survey.stars.size() == kAllStars, "it does not have three stars");
 
     const bool fitsScreen =

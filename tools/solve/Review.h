@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solve/Forgiveness.h"
+#include "solve/LazyRoutes.h"
 #include "solve/Survey.h"
 
 namespace vemo::solve {
@@ -15,7 +16,8 @@ struct Review {
     Run solved;
     Outcome neverPressing;
     Outcome alwaysHolding;
-    Forgiveness forgiveness;
+    Forgivenesses forgiveness;
+    std::vector<LazyRoutes> lazy;  // by tap
     std::vector<std::string> faults;
 
 private:
@@ -23,6 +25,7 @@ private:
     void replayScripts(const Workshop& workshop);
     void playVariants(const Workshop& workshop);
     void checkPlay();
+    void checkHand(const Hand& hand, const Forgiveness& shares);
     void checkLevel();
 };
 

@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kExploredPerRound = 40;
 constexpr std::size_t kBredPerRound = 24;
 
-// Shares of a hand's runs, above what each level requires, so that the search does not settle for what barely
-// passes. It goes on looking for better after that.
+// Shares of the worse hand's runs, above what each level requires, so that the search does not settle for
+// what barely passes. It goes on looking for better after that.
 constexpr float kGoodHole = 0.9f;
 constexpr float kGoodAllStars = 0.65f;
 constexpr int kFewestRuns = 300;
@@ -95,9 +95,11 @@ void Search::polishOneWinner() {
                   [&](auto& other) { return areAlike(other, winner) || areAlike(other, answer.timing); });
 
     if (!best_ || answer.isBetterThan(*best_)) best_ = answer;
-    const Forgiveness& shares = best_->forgiveness;
-    const bool isGood =
-        shares.hole >= kGoodHole && (options_.wantedStars < kAllStars || shares.allStars >= kGoodAllStars);
+    const Forgivenesses& shares = best_->forgiveness;
+    // Never less than the level requires, which is more in a world's first levels.
+    const float goodHole = std::max(kGoodHole, Forgiveness::requiredHole(simulator_.level().number));
+    const bool isGood = shares.worstHole() >= goodHole &&
+                        (options_.wantedStars < kAllStars || shares.worstAllStars() >= kGoodAllStars);
     if (!runsUntilGood_ && isGood) runsUntilGood_ = simulator_.runCount();
 }
 

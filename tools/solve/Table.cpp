@@ -44,13 +44,18 @@ struct Means {
     float inputs = 0;
     float hole = 0;
     float allStars = 0;
+    float lateHole = 0;
+    float lateAllStars = 0;
 
     void add(const Review& review) {
         const auto count = static_cast<float>(++levels);
-        seconds += (review.solved.seconds - seconds) / count;
-        inputs += (static_cast<float>(review.timing.size()) - inputs) / count;
-        hole += (review.forgiveness.hole - hole) / count;
-        allStars += (review.forgiveness.allStars - allStars) / count;
+        const auto mean = [count](float& mean, float value) { mean += (value - mean) / count; };
+        mean(seconds, review.solved.seconds);
+        mean(inputs, static_cast<float>(review.timing.size()));
+        mean(hole, review.forgiveness.even.hole);
+        mean(allStars, review.forgiveness.even.allStars);
+        mean(lateHole, review.forgiveness.late.hole);
+        mean(lateAllStars, review.forgiveness.late.allStars);
     }
 };
 
@@ -83,7 +88,7 @@ std::string oneDecimal(float number) {
 }
 
 void printCells(std::ostream& out, const std::vector<std::string>& cells) {
-    constexpr int kWidths[] = {16, 8, 8, 9, 8, 10, 10, 0};
+    constexpr int kWidths[] = {16, 8, 8, 9, 8, 6, 8, 10, 10, 0};
     for (std::size_t i = 0; i < cells.size(); ++i) out << std::left << std::setw(kWidths[i]) << cells[i];
     out << '\n';
 }
@@ -111,13 +116,20 @@ void findStagesThatDoNotGrow(const std::vector<Review>& reviews, std::vector<std
 void findWorldsThatAreHard(const std::vector<Review>& reviews, std::vector<std::string>& faults) {
     for (const auto& [world, means] : worldsOf(reviews)) {
         if (means.levels < kLevelsPerWorld) continue;
-        if (means.hole < kWorldHole) {
-            faults.push_back("in " + world + " a hand reaches the hole in " + percent(means.hole) +
-                             " of its runs, under " + percent(kWorldHole));
-        }
-        if (means.allStars < kWorldAllStars) {
-            faults.push_back("in " + world + " a hand keeps three stars in " + percent(means.allStars) +
-                             " of its runs, under " + percent(kWorldAllStars));
+        const std::pair<const Hand&, std::pair<float, float>> hands[] = {
+            {kEvenHand, {means.hole, means.allStars}},
+            {kLateHand, {means.lateHole, means.lateAllStars}},
+        };
+        for (const auto& [hand, shares] : hands) {
+            const std::string name = " a " + std::string(hand.name);
+            if (shares.first < kWorldHole) {
+                faults.push_back("in " + world + name + " reaches the hole in " + percent(shares.first) +
+                                 " of its runs, under " + percent(kWorldHole));
+            }
+            if (shares.second < kWorldAllStars) {
+                faults.push_back("in " + world + name + " keeps three stars in " + percent(shares.second) +
+                                 " of its runs, under " + percent(kWorldAllStars));
+            }
         }
     }
 }
@@ -137,14 +149,16 @@ std::string percent(float share) {
 }
 
 void printHeading(std::ostream& out) {
-    printCells(out, {"level", "time", "inputs", "forgive", "with 3*", "never", "always", "timing"});
+    printCells(out, {"level", "time", "inputs", "forgive", "with 3*", "late", "late 3*", "never", "always",
+                     "timing"});
 }
 
 void printRow(const Review& review, std::ostream& out) {
-    printCells(out,
-               {review.level.text(), oneDecimal(review.solved.seconds), std::to_string(review.timing.size()),
-                percent(review.forgiveness.hole), percent(review.forgiveness.allStars),
-                review.neverPressing.text(), review.alwaysHolding.text(), review.timing.text()});
+    const Forgivenesses& shares = review.forgiveness;
+    printCells(out, {review.level.text(), oneDecimal(review.solved.seconds),
+                     std::to_string(review.timing.size()), percent(shares.even.hole),
+                     percent(shares.even.allStars), percent(shares.late.hole), percent(shares.late.allStars),
+                     review.neverPressing.text(), review.alwaysHolding.text(), review.timing.text()});
     for (const std::string& fault : review.faults) out << "    FAULT: " << fault << '\n';
     out << std::flush;  // the next row is seconds away
 }
@@ -152,7 +166,7 @@ void printRow(const Review& review, std::ostream& out) {
 void printSummary(const std::vector<Review>& reviews, std::ostream& out) {
     const auto printMeans = [&out](const std::string& name, const Means& means) {
         printCells(out, {name, oneDecimal(means.seconds), oneDecimal(means.inputs), percent(means.hole),
-                         percent(means.allStars)});
+                         percent(means.allStars), percent(means.lateHole), percent(means.lateAllStars)});
     };
     out << "\nmeans of ten from\n";
     for (const auto& [first, stage] : stagesOf(reviews)) printMeans(first.text(), stage);
