@@ -1,9 +1,8 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -11,18 +10,6 @@
 
 namespace engine {
 namespace {
-
-void applyBlend(Blend blend) {
-    if (blend == Blend::Replace) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    const GLenum source = blend == Blend::Premultiplied ? GL_ONE
-                          : blend == Blend::Straight    ? GL_SRC_ALPHA
-                                                        : GL_ZERO;
-    glEnable(GL_BLEND);
-    glBlendFunc(source, GL_ONE_MINUS_SRC_ALPHA);
-}
 
 bool leavesNoTrace(Color color, Blend blend) {
     if (blend == Blend::Replace) return false;
@@ -47,33 +34,17 @@ struct Axis {
     float span;
 };
 
-// Calls glViewport or glScissor.
-void setBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
-    const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    set(whole(box.x), whole(box.y), whole(std::max(box.width, 0.0f)), whole(std::max(box.height, 0.0f)));
-}
-
-void clear(float alpha) {
-    glClearColor(0, 0, 0, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-// How near a texel's edge, in texels, the centre of a pixel must be for rounding to decide which texel it
-// shows; and, filtered, how near a step of the weights, in steps. Both are several times what rounding the
-// corners of a quad has been seen to move.
-constexpr double kTexelDoubt = 3e-4;
-constexpr double kWeightDoubt = 0.05;
-
-// A backdrop of fewer calls than this saves less than copying it costs: the first is often a plain colour.
-constexpr std::size_t kLeastBackdropCalls = 2;
-
-// Past this share of the window, cutting the quads to the changes costs more than it saves.
-constexpr double kMostRedrawn = 0.8;
-
 bool isSoftware(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos ||
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// TUMBLEVEMO_WHOLE_FRAMES=1 draws every frame whole, as on a surface that does not keep its pixels: what the
+// frames drawn only where they changed are compared with.
+bool asksForWholeFrames() {
+    const char* value = std::getenv("TUMBLEVEMO_WHOLE_FRAMES");
+    return value && std::string_view(value) == "1";
 }
 
 // Whether the surface still shows the last frame when the next begins, so that a frame need draw only what
@@ -94,141 +65,9 @@ bool surfaceKeepsItsPixels() {
     return behaviour == EGL_BUFFER_PRESERVED;
 }
 
-// Whether these six corners are a quad as addQuad lays it out, in one colour and with its edges upright,
-// though perhaps turned by a right angle, so that any part of it is a quad too.
-bool isUprightQuad(std::span<const auto> corners) {
-    const auto at = [&](std::size_t i) { return corners[i].position; };
-    const auto uv = [&](std::size_t i) { return corners[i].coordinate; };
-    const bool level = at(0).y == at(1).y && at(0).x == at(2).x && at(1).x == at(5).x && at(2).y == at(5).y;
-    const bool turned = at(0).x == at(1).x && at(0).y == at(2).y && at(1).y == at(5).y && at(2).x == at(5).x;
-    return (level || turned) && at(3) == at(2) && at(4) == at(1) && uv(0).y == uv(1).y &&
-           uv(0).x == uv(2).x && uv(1).x == uv(5).x && uv(2).y == uv(5).y && uv(3) == uv(2) &&
-           uv(4) == uv(1) &&
-           std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
-}
-
-// Calls visit(at, count, upright) for each shape of the corners, in their order: an upright quad wherever six
-// corners, as quads are laid out, make one, and a triangle elsewhere.
-template <typename Vertex, typename Visit>
-void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
-    const bool inQuads = corners.size() % 6 == 0;
-    for (std::size_t at = 0; at + 3 <= corners.size();) {
-        const bool quad =
-            inQuads && at % 6 == 0 && isUprightQuad(std::span<const Vertex>(corners.data() + at, 6));
-        const std::size_t count = quad ? 6 : 3;
-        visit(at, count, quad);
-        at += count;
-    }
-}
-
-template <typename Vertex>
-Rect around(std::span<const Vertex> corners) {
-    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.x; });
-    const auto [bottom, top] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.y; });
-    return {left.position.x, bottom.position.y, right.position.x - left.position.x,
-            top.position.y - bottom.position.y};
-}
-
-// The part of an upright quad within the box, laid out the same way, or nothing.
-template <typename Vertex>
-bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>& into) {
-    // Where the box cuts an edge, as a share of the way from its first corner to the other.
-    const auto cut = [](float from, float to, float low, float high) -> std::pair<float, float> {
-        const float a = std::clamp((low - from) / (to - from), 0.0f, 1.0f);
-        const float b = std::clamp((high - from) / (to - from), 0.0f, 1.0f);
-        return std::minmax(a, b);
-    };
-    const Vertex& corner = quad[0];
-    const Point first = quad[1].position;   // along the bottom edge of the texture
-    const Point second = quad[2].position;  // along its left edge
-    // Turned by a right angle, the bottom edge runs up or down.
-    const bool turned = corner.position.x == first.x && corner.position.y != first.y;
-    const auto [s0, s1] = turned ? cut(corner.position.y, first.y, box.y, box.maxY())
-                                 : cut(corner.position.x, first.x, box.x, box.maxX());
-    const auto [t0, t1] = turned ? cut(corner.position.x, second.x, box.x, box.maxX())
-                                 : cut(corner.position.y, second.y, box.y, box.maxY());
-    if (s1 <= s0 || t1 <= t0) return false;
-    const auto at = [&](float s, float t) {
-        const Point position =
-            turned
-                ? Point{std::lerp(corner.position.x, second.x, t), std::lerp(corner.position.y, first.y, s)}
-                : Point{std::lerp(corner.position.x, first.x, s), std::lerp(corner.position.y, second.y, t)};
-        return Vertex{position,
-                      {std::lerp(corner.coordinate.x, quad[1].coordinate.x, s),
-                       std::lerp(corner.coordinate.y, quad[2].coordinate.y, t)},
-                      corner.color};
-    };
-    const Vertex bottomLeft = at(s0, t0);
-    const Vertex bottomRight = at(s1, t0);
-    const Vertex topLeft = at(s0, t1);
-    into.insert(into.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, at(s1, t1)});
-    return true;
-}
-
 }  // namespace
 
-// Boxes of whole pixels that never overlap, found by where they lie: each cell of a coarse grid knows the
-// boxes that reach it, so that a shape is held against only the few boxes near it.
-class Renderer::BoxGrid {
-public:
-    explicit BoxGrid(const std::vector<Rect>& boxes) : boxes_(boxes), seen_(boxes.size(), 0) {
-        for (const Rect& box : boxes) bounds_ = bounds_.width > 0 ? bounds_.around(box) : box;
-        columns_ = std::max(1, static_cast<int>(std::ceil(bounds_.width / kCell)));
-        rows_ = std::max(1, static_cast<int>(std::ceil(bounds_.height / kCell)));
-        cells_.resize(static_cast<std::size_t>(columns_) * rows_);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            forCells(boxes[i], [&](std::vector<std::size_t>& cell) { cell.push_back(i); });
-        }
-    }
-
-    // Whether the area reaches a box, and whether the boxes together hold it; with each box it reaches.
-    template <typename Visit>
-    std::pair<bool, bool> reach(const Rect& area, Visit&& visit) {
-        ++stamp_;
-        float held = 0;
-        forCells(area, [&](const std::vector<std::size_t>& cell) {
-            for (const std::size_t i : cell) {
-                if (std::exchange(seen_[i], stamp_) == stamp_) continue;
-                const Rect common = boxes_[i].overlap(area);
-                if (common.width <= 0 || common.height <= 0) continue;
-                held += common.width * common.height;
-                visit(i);
-            }
-        });
-        return {held > 0, held >= area.width * area.height};
-    }
-
-private:
-    static constexpr float kCell = 64;
-
-    template <typename Visit>
-    void forCells(const Rect& area, Visit&& visit) {
-        const auto cell = [](float at, float from, int count) {
-            return std::clamp(static_cast<int>(std::floor((at - from) / kCell)), 0, count - 1);
-        };
-        const Rect common = area.overlap(bounds_);
-        if (common.width <= 0 || common.height <= 0) return;
-        const int left = cell(common.x, bounds_.x, columns_);
-        const int right = cell(common.maxX() - 1, bounds_.x, columns_);
-        const int bottom = cell(common.y, bounds_.y, rows_);
-        const int top = cell(common.maxY() - 1, bounds_.y, rows_);
-        for (int row = bottom; row <= top; ++row) {
-            for (int column = left; column <= right; ++column) {
-                visit(cells_[static_cast<std::size_t>(row) * columns_ + column]);
-            }
-        }
-    }
-
-    const std::vector<Rect>& boxes_;
-    Rect bounds_;
-    int columns_ = 1;
-    int rows_ = 1;
-    std::vector<std::vector<std::size_t>> cells_;
-    std::vector<unsigned> seen_;
-    unsigned stamp_ = 0;
-};
-
-Renderer::Renderer(bool enabled) : enabled_(enabled) {
+Renderer::Renderer(bool enabled) : enabled_(enabled), painter_(enabled), kept_(painter_) {
     resetContext();
 }
 
@@ -309,13 +148,13 @@ void Renderer::drawPoint(Point point, const Pen& pen) {
 }
 
 void Renderer::withAlphaOnly(const Drawing& drawing) {
-    Output output = output_;
+    Output output = painter_.output();
     output.alphaOnly = true;
     withOutput(output, drawing);
 }
 
 void Renderer::withClip(const Rect& area, const Drawing& drawing) {
-    Output output = output_;
+    Output output = painter_.output();
     output.clipped = true;
     output.clip = area;
     withOutput(output, drawing);
@@ -326,65 +165,22 @@ void Renderer::withTarget(Texture* target, const Transform& transform, const Dra
     if (keeping_ && drawsFrom(target)) stopKeeping();
     ++target->drawings_;
     const Transform outer = std::exchange(transform_, transform);
-    withOutput({.target = target}, [this, &drawing] {
-        if (enabled_) clear(0);
-        output_.target->ink_ = Rect();
+    withOutput({.target = target}, [this, target, &drawing] {
+        if (enabled_) painter_.clear(0);
+        target->ink_ = Rect();
         drawing();
     });
     transform_ = outer;
 }
 
 void Renderer::drawFrame(const View& view, const Drawing& drawing) {
-    view_ = view;
+    painter_.beginFrame(view);
     transform_ = {};
-    if (enabled_) applyOutput();
-    surfaceUncleared_ = enabled_;
     keeping_ = keepsSurface_;
     drawing();
     flush();
     if (keeping_) present();
-    if (surfaceUncleared_) clearSurface();
-    lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
-    const float surfacePixels = view_.surface.width * view_.surface.height;
-    lastFrameFilled_ = surfacePixels > 0 ? filled_ / surfacePixels : 0;
-    filled_ = 0;
-}
-
-// Whatever the clip and the channels being written.
-void Renderer::clearSurface() {
-    surfaceUncleared_ = false;
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    clear(1);
-    filled_ += view_.surface.width * view_.surface.height;
-    applyOutput();
-}
-
-// Whether a draw call starts with an opaque quad over all of the surface, bars included.
-bool Renderer::hidesWholeSurface(const Batch& batch, const Output& output,
-                                 const std::vector<Vertex>& corners) const {
-    if (batch.blend != Blend::Replace || output.target || output.clipped || output.alphaOnly ||
-        corners.size() < 6 || !isUprightQuad(std::span<const Vertex>(corners.data(), 6)))
-        return false;
-    const Rect viewport = view_.viewport();
-    if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
-        viewport.height < view_.surface.height)
-        return false;
-    const Rect area = around(std::span<const Vertex>(corners.data(), 6));
-    return area.contains(Rect{0, 0, view_.points.width, view_.points.height});
-}
-
-// Each group of six corners is taken for a quad, and its box kept within the output and its clip.
-void Renderer::countFilled() {
-    const auto [width, height] = outputSize();
-    const Rect whole{0, 0, width, height};
-    const Rect output = output_.clipped ? whole.overlap(output_.clip) : whole;
-    const Rect pixels = output_.target ? whole : view_.viewport();
-    const float scale = pixels.width * pixels.height / std::max(width * height, 1.0f);
-    for (std::size_t i = 0; i + 6 <= vertices_.size(); i += 6) {
-        const Rect shown = around(std::span<const Vertex>(vertices_.data() + i, 6)).overlap(output);
-        filled_ += shown.width * shown.height * scale;
-    }
+    painter_.endFrame();
 }
 
 void Renderer::finish() {
@@ -393,7 +189,7 @@ void Renderer::finish() {
 }
 
 Image Renderer::readSurface() {
-    Image image = readPixels(nullptr, view_.surface);
+    Image image = readPixels(nullptr, painter_.view().surface);
     image.flipVertically();
     if (enabled_) {
         for (Color& pixel : image.pixels) pixel.a = 255;
@@ -415,9 +211,8 @@ void Renderer::backUp(Texture* target) {
 void Renderer::resetContext() {
     GlName::forgetAll();
     vertices_.clear();
-    lastFrameKept_ = false;
-    backdropCalls_ = 0;
-    keepsSurface_ = enabled_ && surfaceKeepsItsPixels();
+    kept_.reset();
+    keepsSurface_ = enabled_ && !asksForWholeFrames() && surfaceKeepsItsPixels();
     if (!enabled_) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -434,7 +229,7 @@ void Renderer::warmUp() {
     // Shaped and filtered like a sheet, since that too decides what is compiled.
     const Ref<Texture> sheet = makeRef<Texture>(Image(2, 3));
     sheet->setSmooth(false);
-    const View view = view_;
+    const View view = painter_.view();
     drawFrame({{1, 1}, {1, 1}}, [&] {
         for (const Blend blend : {Blend::Premultiplied, Blend::Straight, Blend::Replace}) {
             addQuad({0, 0, 1, 1}, {}, nullptr, kBlack, blend);
@@ -445,8 +240,8 @@ void Renderer::warmUp() {
         }
     });
     glFinish();
-    view_ = view;
-    lastFrameKept_ = false;
+    painter_.setView(view);
+    kept_.record().forgetLastFrame();
 }
 
 // Whether the colour is needed is found out along the way, so that tints never split a batch.
@@ -460,7 +255,7 @@ void Renderer::use(Texture* texture, Blend blend, bool untinted) {
 
 void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* texture, Color color,
                        Blend blend) {
-    const auto [width, height] = outputSize();
+    const auto [width, height] = painter_.outputSize();
     if (leavesNoTrace(color, blend) || !transform_.bounds(area).intersects({0, 0, width, height})) return;
     use(texture, blend, color == kWhite);
 
@@ -476,431 +271,44 @@ void Renderer::addQuad(const Rect& area, const Rect& coordinates, Texture* textu
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    if (keeping_ && !output_.target) {
-        const Texture* texture = batch_.texture.get();
-        frame_.push_back({batch_, output_, std::move(vertices_), texture ? texture->drawings_ : 0,
-                          texture && texture->smooth_, texture && texture->repeat_});
-        vertices_.clear();
-        if (!spareVertices_.empty()) {
-            vertices_ = std::move(spareVertices_.back());
-            spareVertices_.pop_back();
-        }
+    if (keeping_ && !painter_.output().target) {
+        kept_.record().record(batch_, painter_.output(), vertices_);
     } else {
-        issue();
+        painter_.draw(batch_, vertices_);
         vertices_.clear();
     }
     batch_.untinted = true;
 }
 
-// Draws the vertices under way, as they stand.
-void Renderer::issue() {
-    if (batch_.texture) {
-        glEnable(GL_TEXTURE_2D);
-        batch_.texture->bind();
-        // A software renderer shades texels that it need not multiply by the colour in far fewer steps.
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, batch_.untinted ? GL_REPLACE : GL_MODULATE);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
-    applyBlend(batch_.blend);
-
-    if (!output_.target && std::exchange(surfaceUncleared_, false) &&
-        !hidesWholeSurface(batch_, output_, vertices_))
-        clearSurface();
-    countFilled();
-
-    const Vertex& first = vertices_.front();
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    if (output_.target) noteInk(*output_.target);
-    ++drawCalls_;
-}
-
-bool Renderer::Call::drawsLike(const Call& other) const {
-    return batch.texture == other.batch.texture && batch.blend == other.batch.blend &&
-           batch.untinted == other.batch.untinted && output == other.output && drawings == other.drawings &&
-           smooth == other.smooth && repeat == other.repeat;
-}
-
-// Draws the frame's calls, all of them or only where they changed, and keeps them for the next frame.
+// The frame's calls to the surface are drawn, and kept for the next.
 void Renderer::present() {
     keeping_ = false;
-    auto [damage, still] = changes();
-    if (backdropCalls_ > still) backdropCalls_ = 0;
-    recentStillCalls_[frames_++ % recentStillCalls_.size()] = still;
-    // Only the calls that have kept still for a while, lest one that changes now and then make the backdrop
-    // be taken again and again.
-    const std::size_t settled = std::ranges::min(recentStillCalls_);
-    if (damage.share() > kMostRedrawn) {
-        drawAll();
-    } else if (settled >= kLeastBackdropCalls && settled > backdropCalls_ && !damage.boxes().empty()) {
-        drawAll(settled);
-    } else {
-        drawChanges(damage);
-    }
-    recycle(lastFrame_);
-    std::swap(lastFrame_, frame_);
-    lastFrameKept_ = true;
-    lastView_ = view_;
+    kept_.present();
     batch_ = {};
-}
-
-// Every pixel where the last frame and this one may differ: around each quad or triangle that changed, as it
-// was and as it is. Calls are paired in order, and so are the quads of two calls that draw alike; the rest of
-// either goes whole. And how many of the first calls draw just as the last frame's did.
-Renderer::Changes Renderer::changes() const {
-    Damage damage(view_.viewport());
-    if (!lastFrameKept_ || lastView_.surface != view_.surface || lastView_.points != view_.points) {
-        damage.addAll();
-        return {std::move(damage), 0};
-    }
-    static const std::vector<Vertex> kNone;
-    const std::size_t calls = std::max(frame_.size(), lastFrame_.size());
-    std::size_t still = calls;
-    for (std::size_t i = 0; i < calls && !damage.isAll(); ++i) {
-        const Call* before = i < lastFrame_.size() ? &lastFrame_[i] : nullptr;
-        const Call* now = i < frame_.size() ? &frame_[i] : nullptr;
-        const std::vector<Vertex>& was = before ? before->vertices : kNone;
-        const std::vector<Vertex>& is = now ? now->vertices : kNone;
-        const std::size_t group = was.size() % 6 == 0 && is.size() % 6 == 0 ? 6 : 3;
-        const std::size_t paired =
-            before && now && before->drawsLike(*now) ? std::min(was.size(), is.size()) : 0;
-        for (std::size_t at = 0; at + group <= std::max(was.size(), is.size()) && !damage.isAll();
-             at += group) {
-            const bool inWas = at + group <= was.size();
-            const bool inIs = at + group <= is.size();
-            const std::span<const Vertex> old =
-                inWas ? std::span(was).subspan(at, group) : std::span<const Vertex>();
-            const std::span<const Vertex> neu =
-                inIs ? std::span(is).subspan(at, group) : std::span<const Vertex>();
-            if (at + group <= paired && std::ranges::equal(old, neu)) continue;
-            still = std::min(still, i);
-            // A quad that moved a little is one box.
-            const Rect oldBox = inWas ? around(old) : Rect();
-            const Rect newBox = inIs ? around(neu) : Rect();
-            const Rect common = oldBox.overlap(newBox);
-            if (inWas && inIs && common.width > 0 && common.height > 0) {
-                damage.add(toPixels(oldBox.around(newBox)));
-                continue;
-            }
-            if (inWas) damage.add(toPixels(oldBox));
-            if (inIs) damage.add(toPixels(newBox));
-        }
-    }
-    return {std::move(damage), still};
-}
-
-// Copies what the surface shows into the backdrop. Drawn anywhere else than on the surface, the calls could
-// land otherwise where a pixel's centre meets a texel's edge.
-void Renderer::keepBackdrop(std::size_t calls) {
-    const Rect pixels = view_.viewport();
-    if (!backdrop_ || backdrop_->size() != Size{pixels.width, pixels.height}) {
-        backdrop_ = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-        backdrop_->setSmooth(false);
-    }
-    backdrop_->bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
-                        static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-    backdropCalls_ = calls;
-}
-
-// Copies the backdrop into the boxes, pixel for pixel.
-void Renderer::showBackdrop(const std::vector<Rect>& boxes) {
-    const auto [width, height] = view_.points;
-    const std::array<Vertex, 6> whole{{{{0, 0}, {0, 0}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{width, height}, {1, 1}, kWhite}}};
-    Call copy{{backdrop_, Blend::Replace, true}, {}, {}};
-    for (const Rect& box : boxes) cropQuad(std::span<const Vertex>(whole), box, copy.vertices);
-    if (!copy.vertices.empty()) replay(copy);
-}
-
-// Whether cutting the quad to a box might show other texels than drawing it whole. Where a texel's edge (or,
-// filtered, a step of the weights of its neighbours) meets the centre of a pixel, the rounding of the
-// corners decides between the two, and the corners of a part are not those of the whole.
-bool Renderer::mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad) const {
-    const Texture* texture = call.batch.texture.get();
-    if (!texture) return false;
-    const Rect viewport = view_.viewport();
-    const auto [width, height] = texture->size();
-    // Along one edge of the texture: from a pixel coordinate to another, within the pixels from low to high,
-    // texture coordinates from one to another, for a texture of this many texels.
-    const auto ties = [&](double from, double to, double low, double high, double start, double end,
-                          double texels) {
-        if (from == to || start == end) return false;
-        const int first = static_cast<int>(std::ceil(std::max(std::min(from, to), low) - 0.5));
-        const int last = static_cast<int>(std::floor(std::min(std::max(from, to), high) - 0.5));
-        int count = last - first + 1;
-        // Where a pixel is a simple share of a texel, the same few fractions come round again.
-        const double eighths = (end - start) * texels / (to - from) * 8;
-        if (std::abs(eighths - std::round(eighths)) < 1e-6) count = std::min(count, 8);
-        for (int i = 0; i < count; ++i) {
-            const double centre = first + i + 0.5;
-            double texel = (start + (centre - from) / (to - from) * (end - start)) * texels;
-            if (call.smooth) texel = (texel - 0.5) * 256;
-            if (std::abs(texel - std::round(texel)) < (call.smooth ? kWeightDoubt : kTexelDoubt)) return true;
-        }
-        return false;
-    };
-    const Point corner = quad[0].position;
-    const Point first = quad[1].position;
-    const Point second = quad[2].position;
-    const bool turned = corner.x == first.x && corner.y != first.y;
-    const auto pixelX = [&](float x) { return toPixels({x, 0, 0, 0}).x; };
-    const auto pixelY = [&](float y) { return toPixels({0, y, 0, 0}).y; };
-    const auto acrossX = [&](float from, float to, float start, float end, float texels) {
-        return ties(pixelX(from), pixelX(to), viewport.x, viewport.maxX(), start, end, texels);
-    };
-    const auto acrossY = [&](float from, float to, float start, float end, float texels) {
-        return ties(pixelY(from), pixelY(to), viewport.y, viewport.maxY(), start, end, texels);
-    };
-    const Point uv = quad[0].coordinate;
-    if (turned) {
-        return acrossY(corner.y, first.y, uv.x, quad[1].coordinate.x, width) ||
-               acrossX(corner.x, second.x, uv.y, quad[2].coordinate.y, height);
-    }
-    return acrossX(corner.x, first.x, uv.x, quad[1].coordinate.x, width) ||
-           acrossY(corner.y, second.y, uv.y, quad[2].coordinate.y, height);
-}
-
-// In whole pixels within the viewport, as the boxes are.
-Rect Renderer::pixelsOf(std::span<const Vertex> shape, const Damage& damage) const {
-    return damage.widened(toPixels(around(shape)));
-}
-
-void Renderer::replay(Call& call) {
-    if (!(output_ == call.output)) {
-        output_ = call.output;
-        applyOutput();
-    }
-    batch_ = call.batch;
-    std::swap(vertices_, call.vertices);
-    issue();
-    std::swap(vertices_, call.vertices);
-}
-
-// Only what lies in the boxes, and no pixel twice. An upright quad is drawn whole if the boxes hold it
-// together, or else cut to each box that it reaches. Any other shape would move a pixel if it were cut, and
-// each box that it reaches is drawn on its own, clipped to it. There a turned shape is drawn with every shape
-// of the call that reaches the box, in their order. A quad whose texels might fall otherwise is drawn with
-// the whole call: where a pixel's centre meets a texel's edge, the software renderer takes one texel or the
-// other by what else the call holds, not by the quad alone.
-void Renderer::replayWithin(Call& call, const Damage& damage, const std::vector<Rect>& boxes, BoxGrid& grid) {
-    struct Shape {
-        std::span<const Vertex> corners;
-        bool cuttable;
-        bool held;             // by the boxes together
-        std::size_t firstBox;  // of those that it reaches, in reached
-        std::size_t boxCount;
-    };
-    enum class Clip : std::uint8_t { None, Shapes, WholeCall };
-    std::vector<Shape> shapes;
-    std::vector<std::size_t> reached;
-    std::vector<Clip> clipped;  // by box, once any is
-    forEachShape(call.vertices, [&](std::size_t at, std::size_t count, bool upright) {
-        const std::span<const Vertex> corners(call.vertices.data() + at, count);
-        const Rect pixels = pixelsOf(corners, damage);
-        if (pixels.width <= 0 || pixels.height <= 0) return;
-        const std::size_t first = reached.size();
-        const auto [reaches, held] = grid.reach(pixels, [&](std::size_t box) { reached.push_back(box); });
-        if (!reaches) return;
-        const bool cuttable = upright && !mayTexelsFallOtherwise(call, corners);
-        shapes.push_back({corners, cuttable, held, first, reached.size() - first});
-        if (cuttable) return;
-        if (clipped.empty()) clipped.resize(boxes.size(), Clip::None);
-        for (std::size_t i = first; i < reached.size(); ++i) {
-            Clip& clip = clipped[reached[i]];
-            clip = std::max(clip, upright ? Clip::WholeCall : Clip::Shapes);
-        }
-    });
-    const auto boxesOf = [&](const Shape& shape) {
-        return std::span(reached).subspan(shape.firstBox, shape.boxCount);
-    };
-    const auto clipOf = [&](std::size_t box) { return clipped.empty() ? Clip::None : clipped[box]; };
-
-    Call within{call.batch, call.output, {}};
-    std::vector<std::pair<std::size_t, std::size_t>> inClippedBoxes;  // box and shape, in the shapes' order
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Shape& shape = shapes[i];
-        const auto itsBoxes = boxesOf(shape);
-        if (shape.cuttable && shape.held &&
-            std::ranges::all_of(itsBoxes, [&](std::size_t box) { return clipOf(box) == Clip::None; })) {
-            within.vertices.insert(within.vertices.end(), shape.corners.begin(), shape.corners.end());
-            continue;
-        }
-        for (const std::size_t box : itsBoxes) {
-            const Clip clip = clipOf(box);
-            if (clip == Clip::Shapes) inClippedBoxes.emplace_back(box, i);
-            if (clip == Clip::None) cropQuad(shape.corners, boxes[box], within.vertices);
-        }
-    }
-    if (!within.vertices.empty()) replay(within);
-
-    const Output own = call.output;
-    const auto clippedTo = [&](const Rect& box) {
-        Output output = own;
-        output.clipped = true;
-        output.clip = own.clipped ? own.clip.overlap(box) : box;
-        return output;
-    };
-    std::ranges::sort(inClippedBoxes);
-    for (std::size_t from = 0; from < inClippedBoxes.size();) {
-        const std::size_t box = inClippedBoxes[from].first;
-        Call part{call.batch, clippedTo(boxes[box]), {}};
-        for (; from < inClippedBoxes.size() && inClippedBoxes[from].first == box; ++from) {
-            const std::span<const Vertex> corners = shapes[inClippedBoxes[from].second].corners;
-            part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
-        }
-        replay(part);
-    }
-    for (std::size_t box = 0; box < clipped.size(); ++box) {
-        if (clipped[box] != Clip::WholeCall) continue;
-        call.output = clippedTo(boxes[box]);
-        replay(call);
-    }
-    call.output = own;
-}
-
-void Renderer::drawAll(std::size_t backdropCalls) {
-    const Output outer = std::exchange(output_, {});
-    applyOutput();
-    for (std::size_t i = 0; i < frame_.size(); ++i) {
-        if (i == backdropCalls && i > 0) keepBackdrop(i);
-        replay(frame_[i]);
-    }
-    if (surfaceUncleared_) clearSurface();
-    output_ = outer;
-    applyOutput();
-}
-
-void Renderer::drawChanges(Damage& damage) {
-    std::vector<Rect> boxes;
-    for (const Rect& pixels : damage.boxes()) boxes.push_back(toPoints(pixels));
-    surfaceUncleared_ = false;
-    const Output outer = std::exchange(output_, {});
-    applyOutput();
-    // Within the boxes, the first call may hide what the last frame left.
-    const bool hidden =
-        !frame_.empty() && hidesWholeSurface(frame_[0].batch, frame_[0].output, frame_[0].vertices);
-    if (!boxes.empty()) {
-        if (backdropCalls_ > 0) {
-            showBackdrop(boxes);
-        } else if (!hidden) {
-            glEnable(GL_SCISSOR_TEST);
-            for (const Rect& pixels : damage.boxes()) {
-                setBox(glScissor, pixels);
-                clear(1);
-                filled_ += pixels.width * pixels.height;
-            }
-            glDisable(GL_SCISSOR_TEST);
-        }
-        BoxGrid grid(damage.boxes());
-        for (std::size_t i = backdropCalls_; i < frame_.size(); ++i)
-            replayWithin(frame_[i], damage, boxes, grid);
-    }
-    output_ = outer;
-    applyOutput();
 }
 
 // The rest of the frame goes straight to the surface, and the next frame is drawn whole.
 void Renderer::stopKeeping() {
     flush();
     keeping_ = false;
-    drawAll();
+    kept_.drawWhole();
     batch_ = {};
-    recycle(frame_);
-    lastFrameKept_ = false;
-}
-
-// Keeps their vertices' memory for the calls of frames to come.
-void Renderer::recycle(std::vector<Call>& calls) {
-    for (Call& call : calls) {
-        call.vertices.clear();
-        spareVertices_.push_back(std::move(call.vertices));
-    }
-    calls.clear();
 }
 
 bool Renderer::drawsFrom(const Texture* texture) const {
     if (!vertices_.empty() && batch_.texture == texture) return true;
-    return std::ranges::any_of(frame_, [&](const Call& call) { return call.batch.texture == texture; });
-}
-
-// Between the surface's points and its pixels.
-Rect Renderer::toPixels(const Rect& area) const {
-    const Rect viewport = view_.viewport();
-    const float sx = viewport.width / std::max(view_.points.width, 1.0f);
-    const float sy = viewport.height / std::max(view_.points.height, 1.0f);
-    return {viewport.x + area.x * sx, viewport.y + area.y * sy, area.width * sx, area.height * sy};
-}
-
-Rect Renderer::toPoints(const Rect& pixels) const {
-    const Rect viewport = view_.viewport();
-    const float sx = std::max(view_.points.width, 1.0f) / viewport.width;
-    const float sy = std::max(view_.points.height, 1.0f) / viewport.height;
-    return {(pixels.x - viewport.x) * sx, (pixels.y - viewport.y) * sy, pixels.width * sx,
-            pixels.height * sy};
-}
-
-void Renderer::noteInk(Texture& target) const {
-    const auto [left, right] =
-        std::ranges::minmax(vertices_, {}, [](const Vertex& v) { return v.position.x; });
-    const auto [bottom, top] =
-        std::ranges::minmax(vertices_, {}, [](const Vertex& v) { return v.position.y; });
-    // In whole pixels, and one more for what filtering spreads.
-    Point low{std::floor(left.position.x) - 1, std::floor(bottom.position.y) - 1};
-    Point high{std::ceil(right.position.x) + 1, std::ceil(top.position.y) + 1};
-    if (const Rect before = target.ink_.value_or(Rect()); before.width > 0) {
-        low = {std::min(low.x, before.x), std::min(low.y, before.y)};
-        high = {std::max(high.x, before.maxX()), std::max(high.y, before.maxY())};
-    }
-    target.ink_ = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return kept_.record().drawsFrom(texture);
 }
 
 void Renderer::withOutput(const Output& output, const Drawing& drawing) {
     const auto switchTo = [this](const Output& next) {
         flush();
-        output_ = next;
-        if (enabled_) applyOutput();
+        painter_.setOutput(next);
     };
-    const Output outer = output_;
+    const Output outer = painter_.output();
     switchTo(output);
     drawing();
     switchTo(outer);
-}
-
-void Renderer::applyOutput() {
-    const Size size = outputSize();
-    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : view_.viewport();
-    if (output_.target) {
-        output_.target->bindAsTarget();
-    } else {
-        framebuffers().bind(GL_FRAMEBUFFER_OES, 0);
-    }
-    if (size.width <= 0 || size.height <= 0) return;  // the surface, before the first frame
-
-    setBox(glViewport, viewport);
-    // Everything lies in one plane, where a perspective would map points to pixels just as this does.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrthof(0, size.width, 0, size.height, -1, 1);
-
-    const GLboolean writeColor = output_.alphaOnly ? GL_FALSE : GL_TRUE;
-    glColorMask(writeColor, writeColor, writeColor, GL_TRUE);
-
-    (output_.clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    const Transform toPixels{
-        {viewport.width / size.width, 0}, {0, viewport.height / size.height}, {viewport.x, viewport.y}};
-    setBox(glScissor, toPixels.bounds(output_.clip));
-}
-
-Size Renderer::outputSize() const {
-    return output_.target ? output_.target->size() : view_.points;
 }
 
 // Bottom row first.

@@ -34,6 +34,8 @@ public:
     void setRepeat(bool repeat);
 
 private:
+    friend class FrameRecord;
+    friend class Painter;
     friend class Renderer;
 
     void bind();

@@ -20,4 +20,18 @@ Point View::toPoints(Point pixels) const {
             (pixels.y - topBar) * (points.height / area.height)};
 }
 
+Rect View::pixelsOf(const Rect& area) const {
+    const Rect pixels = viewport();
+    const float sx = pixels.width / std::max(points.width, 1.0f);
+    const float sy = pixels.height / std::max(points.height, 1.0f);
+    return {pixels.x + area.x * sx, pixels.y + area.y * sy, area.width * sx, area.height * sy};
+}
+
+Rect View::pointsOf(const Rect& area) const {
+    const Rect pixels = viewport();
+    const float sx = std::max(points.width, 1.0f) / pixels.width;
+    const float sy = std::max(points.height, 1.0f) / pixels.height;
+    return {(area.x - pixels.x) * sx, (area.y - pixels.y) * sy, area.width * sx, area.height * sy};
+}
+
 }  // namespace engine

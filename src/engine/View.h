@@ -14,6 +14,10 @@ struct View {
 
     // From surface pixels to view points, both with y downwards.
     Point toPoints(Point pixels) const;
+
+    // Between view points and surface pixels, both with y upwards.
+    Rect pixelsOf(const Rect& points) const;
+    Rect pointsOf(const Rect& pixels) const;
 };
 
 }  // namespace engine

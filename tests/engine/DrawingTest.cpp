@@ -13,6 +13,8 @@ constexpr Color kBlue{0, 0, 255};
 
 class Drawing : public testing::Test {
 protected:
+    Drawing() { renderer().setCountingFilled(true); }
+
     // Red and green on top, blue and white below.
     static Sprite* quarters() {
         Image image(2, 2);
@@ -510,6 +512,16 @@ TEST_F(Drawing, WindowIsClearedUnlessAnOpaqueLayerHidesAllOfIt) {
         const Color shown = color.a == 255 ? kRed : Color{128, 0, 0};
         EXPECT_THAT(at(32, 20), IsColorNear(shown, 1));
         EXPECT_THAT(at(32, 60), IsColorNear(filled == 1.5 ? kBlack : shown, 1));
+    }
+}
+
+TEST_F(Drawing, PixelsFilledAreCountedOnlyWhileAskedFor) {
+    engine.add(make<ColorLayer>(kRed.withAlpha(128)));
+    for (const bool counting : {false, true, false}) {
+        renderer().setCountingFilled(counting);
+        renderer().resetContext();  // so that the frame is drawn whole
+        shoot();
+        EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), counting ? 2 : 0) << counting;
     }
 }
 

@@ -32,7 +32,9 @@ double percentileOf(std::vector<double> values, double share) {
 }
 
 TimedGame::TimedGame(const std::filesystem::path& assets, bool drawing)
-    : Driver({.assetFolders = {assets}, .drawing = drawing}) {}
+    : Driver({.assetFolders = {assets}, .drawing = drawing}) {
+    engine::renderer().setCountingFilled(true);
+}
 
 Frames TimedGame::measure(const std::function<void()>& play) {
     frames_ = {};

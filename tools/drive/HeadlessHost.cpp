@@ -52,6 +52,7 @@ void HeadlessHost::runFrame() {
     engine_->frame(kFrameTime);
     // Unwaited for, the drawn frames would queue up in the driver without end. A window waits in its swap.
     renderer().finish();
+    if (options_.afterFrame) options_.afterFrame();
 }
 
 void HeadlessHost::down(std::optional<Point> place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> dataFolder;  // absent: a temporary one; empty: nothing is saved
     bool drawing = true;                              // false needs no GL at all
     bool sound = false;
+    std::function<void()> afterFrame;  // called once each frame has been drawn
 };
 
 // An engine with no window, no clock and no person: each frame is 1/60 s, and the finger does as it is told.
