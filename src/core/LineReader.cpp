@@ -1,5 +1,6 @@
 #include "core/LineReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -94,6 +95,13 @@ std::optional<Line> LineReader::next(std::size_t longest) {
     if (position_ >= text_.size()) return std::nullopt;
     const std::string_view rest = std::string_view(text_).substr(position_);
     const std::string_view line = rest.substr(0, rest.find('\n'));
+    ++lines_;
+    if (line.size() > longest) {
+        const std::string_view after = rest.substr(std::min(rest.size(), line.size() + 1));
+        const auto linesAfter = static_cast<std::size_t>(std::ranges::count(after, '\n')) +
+                                (after.empty() || after.ends_with('\n') ? 0 : 1);
+        cut_ = Cut{lines_, line.size(), linesAfter};
+    }
     position_ = line.size() > longest ? text_.size() : position_ + line.size() + 1;
     return Line(line.substr(0, longest));
 }

@@ -72,11 +72,21 @@ public:
     std::optional<Line> next() { return next(kLongestLine); }
     std::optional<Line> nextOfAnyLength() { return next(std::string::npos); }
 
+    // The line that was too long, once there was one.
+    struct Cut {
+        std::size_t line;  // from 1
+        std::size_t length;
+        std::size_t linesAfter;  // which are not read
+    };
+    const std::optional<Cut>& cut() const { return cut_; }
+
 private:
     std::optional<Line> next(std::size_t longest);
 
     std::string text_;
     std::size_t position_ = 0;
+    std::size_t lines_ = 0;
+    std::optional<Cut> cut_;
 };
 
 }  // namespace vemo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Node.h"
 
 namespace engine {
@@ -48,6 +50,15 @@ private:
     double elapsed_ = 0;
     unsigned run_ = 0;
     bool done_ = false;
+
+    // The scheduler's bookkeeping: where the action stands in its list, and the other actions run on the
+    // same node, so that a node's actions are found without a search of all of them.
+    friend class Scheduler;
+    static constexpr std::size_t kUnscheduled = static_cast<std::size_t>(-1);
+    std::size_t slot_ = kUnscheduled;
+    const Node* scheduledOn_ = nullptr;
+    Action* previousOnNode_ = nullptr;
+    Action* nextOnNode_ = nullptr;
 };
 
 // An action that is a function of its progress.

@@ -47,7 +47,21 @@ std::error_code createTemporary(const fs::path& file, fs::path& temporary, int& 
     return lastError();
 }
 
-// A save that was killed leaves its temporary file behind. Older versions named it without a number.
+// Whether a name is that of a temporary file of createTemporary(), or of the one of older versions, which had
+// no numbers. Any other name beside the file is someone else's.
+bool isTemporaryOf(std::string_view name, std::string_view prefix) {
+    if (std::string(name) + '-' == prefix) return true;
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) &&
+           isNumber(name.substr(dash + 1));
+}
+
+// A save that was killed leaves its temporary file behind.
 void clearLeftovers(const fs::path& file) {
     const std::string prefix = file.filename().string() + kTemporarySuffix;
     std::vector<fs::path> leftovers;
@@ -55,7 +69,7 @@ void clearLeftovers(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
         const std::string name = entry->path().filename().string();
-        const bool isNamedSo = name.starts_with(prefix) || name + '-' == prefix;
+        const bool isNamedSo = isTemporaryOf(name, prefix);
         const bool isFolder = entry->symlink_status(ignored).type() == fs::file_type::directory;
         if (isNamedSo && !isFolder) leftovers.push_back(entry->path());
     }

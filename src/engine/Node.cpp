@@ -130,7 +130,7 @@ Action* Node::runAction(Action* action) {
     const Ref<Action> held = action;
     if (action->isRunning()) action->target()->stopAction(action);
     everScheduled_ = true;
-    scheduler().addAction(action);
+    scheduler().addAction(action, this);
     action->start(this);
     return action;
 }

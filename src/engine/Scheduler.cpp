@@ -10,28 +10,55 @@ void Scheduler::tick(float dt) {
     runTimers(dt);
 }
 
-void Scheduler::addAction(Action* action) {
+void Scheduler::addAction(Action* action, const Node* node) {
+    if (action->slot_ != Action::kUnscheduled) unschedule(action);
+    action->slot_ = actions_.size();
     actions_.emplace_back(action);
+    NodeActions& ofNode = actionsOf_[node];
+    action->scheduledOn_ = node;
+    action->previousOnNode_ = ofNode.last;
+    action->nextOnNode_ = nullptr;
+    (ofNode.last ? ofNode.last->nextOnNode_ : ofNode.first) = action;
+    ofNode.last = action;
+}
+
+void Scheduler::unschedule(Action* action) {
+    const auto ofNode = actionsOf_.find(action->scheduledOn_);
+    (action->previousOnNode_ ? action->previousOnNode_->nextOnNode_ : ofNode->second.first) =
+        action->nextOnNode_;
+    (action->nextOnNode_ ? action->nextOnNode_->previousOnNode_ : ofNode->second.last) =
+        action->previousOnNode_;
+    if (!ofNode->second.first) actionsOf_.erase(ofNode);
+    action->scheduledOn_ = nullptr;
+    action->previousOnNode_ = action->nextOnNode_ = nullptr;
+    actions_[std::exchange(action->slot_, Action::kUnscheduled)] = nullptr;
 }
 
 void Scheduler::removeAction(Action* action) {
-    const auto entry = std::find(actions_.begin(), actions_.end(), action);
-    if (entry == actions_.end()) return;
+    if (action->slot_ == Action::kUnscheduled) return;
     // Its callbacks may hold the last reference to a node, which must not die inside this call.
     action->autorelease();
-    *entry = nullptr;
+    unschedule(action);
     action->stop();
 }
 
 void Scheduler::removeActions(const Node* node) {
-    for (Action* action : actions_) {
-        if (action && action->target() == node) removeAction(action);
+    const auto ofNode = actionsOf_.find(node);
+    if (ofNode == actionsOf_.end()) return;
+    // Stopping one may stop or add others.
+    std::vector<Ref<Action>> running;
+    for (Action* action = ofNode->second.first; action; action = action->nextOnNode_)
+        running.emplace_back(action);
+    for (Action* action : running) {
+        if (action->target() == node) removeAction(action);
     }
 }
 
 Action* Scheduler::findAction(const Node* node, const std::function<bool(const Action&)>& matches) const {
-    for (Action* action : actions_) {
-        if (action && action->target() == node && matches(*action)) return action;
+    const auto ofNode = actionsOf_.find(node);
+    if (ofNode == actionsOf_.end()) return nullptr;
+    for (Action* action = ofNode->second.first; action; action = action->nextOnNode_) {
+        if (action->target() == node && matches(*action)) return action;
     }
     return nullptr;
 }
@@ -71,12 +98,13 @@ void Scheduler::removeTimers(const Node* node) {
 
 void Scheduler::stepActions(float dt) {
     std::erase(actions_, nullptr);
+    for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->slot_ = i;
     for (std::size_t i = 0, count = actions_.size(); i < count; ++i) {
         const Ref<Action> action = actions_[i];
         if (!action || action->target()->isSuspended()) continue;
         const Ref<Node> node = action->target();
         action->step(dt);
-        if (!action->isRunning()) actions_[i] = nullptr;
+        if (!action->isRunning() && action->slot_ == i) unschedule(action);
     }
 }
 

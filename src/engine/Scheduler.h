@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Action.h"
@@ -16,7 +17,8 @@ class Scheduler {
 public:
     void tick(float dt);
 
-    void addAction(Action* action);
+    // The action is about to be started on the node.
+    void addAction(Action* action, const Node* node);
     void removeAction(Action* action);
     void removeActions(const Node* node);
     Action* findAction(const Node* node, const std::function<bool(const Action&)>& matches) const;
@@ -42,12 +44,23 @@ private:
         float elapsed = 0;
     };
 
+    // The first and last action scheduled on a node; the others are linked in between, in the order of
+    // the list.
+    struct NodeActions {
+        Action* first = nullptr;
+        Action* last = nullptr;
+    };
+
+    // Takes the action out of the list and out of its node's actions, and lets go of it.
+    void unschedule(Action* action);
+
     void stepActions(float dt);
     void runUpdates(float dt);
     void runTimers(float dt);
 
     // A removed entry is blanked, and erased only between two rounds.
     std::vector<Ref<Action>> actions_;
+    std::unordered_map<const Node*, NodeActions> actionsOf_;
     std::vector<Update> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
 };

@@ -1,7 +1,9 @@
 #include "engine/Store.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Text.h"
@@ -16,40 +18,48 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSpecial = "\\\t\n\r";
 constexpr std::string_view kEscapes = "\\tnr";
 
-std::string escape(std::string_view text) {
-    std::string escaped;
-    for (const char character : text) {
-        const std::size_t special = kSpecial.find(character);
-        if (special == std::string_view::npos) {
-            escaped += character;
-        } else {
-            escaped += {'\\', kEscapes[special]};
-        }
+// A store of a million keys is written in a fraction of a second: the plain runs between special characters
+// are copied whole.
+void appendEscaped(std::string& escaped, std::string_view text) {
+    const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty()) {
+        const auto plain = static_cast<std::size_t>(std::ranges::find_if(text, special) - text.begin());
+        escaped.append(text.substr(0, plain));
+        if (plain == text.size()) return;
+        escaped += {'\\', kEscapes[kSpecial.find(text[plain])]};
+        text.remove_prefix(plain + 1);
     }
-    return escaped;
 }
 
 std::optional<std::string> unescape(std::string_view escaped) {
     std::string text;
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] != '\\') {
-            text += escaped[i];
-            continue;
-        }
-        const std::size_t special = ++i < escaped.size() ? kEscapes.find(escaped[i]) : std::string_view::npos;
+    while (!escaped.empty()) {
+        const std::size_t plain = std::min(escaped.size(), escaped.find('\\'));
+        text.append(escaped.substr(0, plain));
+        if (plain == escaped.size()) break;
+        const std::size_t special =
+            plain + 1 < escaped.size() ? kEscapes.find(escaped[plain + 1]) : std::string_view::npos;
         if (special == std::string_view::npos) return std::nullopt;
         text += kSpecial[special];
+        escaped.remove_prefix(plain + 2);
     }
     return text;
 }
 
-std::string formatLine(std::string_view key, const Store::Value& value) {
-    const auto line = [key](const char* type, const std::string& text) {
-        return type + ('\t' + escape(key)) + '\t' + text + '\n';
-    };
-    if (const bool* flag = std::get_if<bool>(&value)) return line("bool", *flag ? "true" : "false");
-    if (const int* number = std::get_if<int>(&value)) return line("int", std::to_string(*number));
-    return line("text", escape(std::get<std::string>(value)));
+void appendLine(std::string& text, std::string_view key, const Store::Value& value) {
+    const bool* flag = std::get_if<bool>(&value);
+    const int* number = std::get_if<int>(&value);
+    text.append(flag ? "bool" : number ? "int" : "text").append("\t");
+    appendEscaped(text, key);
+    text += '\t';
+    if (flag) {
+        text.append(*flag ? "true" : "false");
+    } else if (number) {
+        text.append(std::to_string(*number));
+    } else {
+        appendEscaped(text, std::get<std::string>(value));
+    }
+    text += '\n';
 }
 
 std::optional<Store::Value> parseValue(std::string_view type, std::string_view text) {
@@ -59,12 +69,24 @@ std::optional<Store::Value> parseValue(std::string_view type, std::string_view t
     return std::nullopt;
 }
 
-fs::path unusedNameBeside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = file.string() + ".damaged-" + std::to_string(number);
-        std::error_code ignored;
-        if (!fs::exists(name, ignored)) return name;
+// The numbers of the copies set aside beside the file, lowest first.
+std::vector<unsigned long> copiesBeside(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::vector<unsigned long> numbers;
+    std::error_code error;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<unsigned long> number = parseNumber<unsigned long>(name.substr(prefix.size()));
+        if (number) numbers.push_back(*number);
     }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+fs::path copyName(const fs::path& file, unsigned long number) {
+    return file.string() + ".damaged-" + std::to_string(number);
 }
 
 }  // namespace
@@ -101,7 +123,9 @@ void Store::set(std::string key, Value value) {
 bool Store::flush() {
     if (!changed_ || file_.empty()) return true;
     std::string text;
-    for (const auto& [key, value] : values_) text += formatLine(key, value);
+    text.reserve(lastSize_ + lastSize_ / 8);
+    for (const auto& [key, value] : values_) appendLine(text, key, value);
+    lastSize_ = text.size();
 
     std::error_code error;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
@@ -122,17 +146,34 @@ void Store::reset() {
     flush();
 }
 
-// Returns whether the file is sound or absent.
+// Returns whether the file is sound or absent. It is read a line at a time, so that a file larger than the
+// memory the game may have costs it no more than kLargestFile.
 bool Store::load() {
-    const std::optional<std::string> contents = readFile(file_);
+    std::ifstream stream(file_, std::ios::binary);
     std::error_code ignored;
-    if (!contents) return !fs::exists(file_, ignored);
+    if (!stream) return !fs::exists(file_, ignored);
 
-    // A last line without its end may have lost digits.
-    std::string_view lines = std::string_view(*contents).substr(0, contents->rfind('\n') + 1);
-    bool sound = lines.size() == contents->size();
-    while (!lines.empty()) {
-        std::string_view line = takeUntil(lines, '\n');
+    bool sound = true;
+    std::uintmax_t taken = 0;
+    std::vector<char> buffer(kLongestLine + 2);
+    while (taken < kLargestFile) {
+        stream.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto length = static_cast<std::size_t>(stream.gcount());
+        taken += length;
+        if (stream.eof()) {
+            // A last line without its end may have lost digits.
+            if (length > 0) sound = false;
+            break;
+        }
+        if (stream.fail()) {
+            if (length == 0) break;  // not readable at all
+            sound = false;
+            stream.clear();
+            stream.ignore(static_cast<std::streamsize>(kLargestFile - std::min(taken, kLargestFile)), '\n');
+            taken += static_cast<std::size_t>(stream.gcount());
+            continue;
+        }
+        std::string_view line(buffer.data(), length - 1);
         // An editor on another system may have ended the lines with CR LF.
         if (line.ends_with('\r')) line.remove_suffix(1);
         const bool hasThreeFields = std::ranges::count(line, '\t') == 2;
@@ -145,20 +186,31 @@ bool Store::load() {
             sound = false;
         }
     }
-    return sound;
+    if (taken >= kLargestFile && stream.peek() != std::char_traits<char>::eof()) {
+        tooLarge_ = true;
+        sound = false;
+    }
+    return sound && !stream.bad();
 }
 
 std::error_code Store::setAsideDamagedFile() {
     if (!damaged_) return {};
     // A second name leaves the readable keys in place until the new file is there.
-    const fs::path aside = unusedNameBeside(file_);
+    const std::vector<unsigned long> copies = copiesBeside(file_);
+    const fs::path aside = copyName(file_, copies.empty() ? 1 : copies.back() + 1);
     std::error_code error;
     fs::create_hard_link(file_, aside, error);
     if (error) fs::rename(file_, aside, error);
     if (!error) {
-        std::cerr << "The saved data in " << file_.string()
-                  << " is damaged; what could be read is kept, and the file"
+        std::cerr << "The saved data in " << file_.string() << (tooLarge_ ? " is too large" : " is damaged")
+                  << "; what could be read is kept, and the file"
                   << " is set aside as " << aside.string() << '\n';
+        // The oldest copies go, so that a file damaged again and again fills no disk.
+        const std::size_t kept = kCopiesKept - 1;
+        for (std::size_t i = 0; i + kept < copies.size(); ++i) {
+            std::error_code ignored;
+            fs::remove(copyName(file_, copies[i]), ignored);
+        }
     }
     if (error == std::errc::no_such_file_or_directory) error.clear();
     damaged_ = static_cast<bool>(error);

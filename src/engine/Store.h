@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,6 +13,13 @@ namespace engine {
 class Store {
 public:
     using Value = std::variant<bool, int, std::string>;
+
+    // Ours hold a few kilobytes. Of a larger file the lines up to this size are read, and of a longer line
+    // nothing; either way the file counts as damaged.
+    static constexpr std::uintmax_t kLargestFile = 64 << 20;  // bytes
+    static constexpr std::size_t kLongestLine = 64 << 10;
+    // Of the copies set aside, the most recent are kept.
+    static constexpr int kCopiesKept = 3;
 
     // Reads the file. A damaged one is set aside under another name and its readable keys are kept.
     // With an empty path nothing is ever written.
@@ -42,6 +50,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
     bool damaged_ = false;  // the file must be set aside before it may be replaced
+    bool tooLarge_ = false;
+    std::size_t lastSize_ = 0;  // of the text last written
 };
 
 Store& store();

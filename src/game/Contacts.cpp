@@ -26,10 +26,12 @@ void SceneGameLayer::CheckCollisions() {
         if (const GravityWell* well = touchWell(touched)) holder = well;
         touchBeamsAndPlanets(touched, edge);
         touchStar(touched);
-        if (!ballInHole) touchHoleWindAndBounds(touched);
+        if (!ballInHole) touchHoleAndWind(touched);
+        // Even in the hole: something may yet carry the ball away from it.
+        if (touched->GetBody() == groundBody) leaveLevel();
     }
-    // A fast ball crosses a bound edge between two steps without touching it.
-    if (!ballInHole && isBeyondBounds(ballBody())) leaveLevel();
+    if (crossedBounds(ballBody())) leaveLevel();
+    ballBeforeStep = positionOf(ballBody());
 
     // At most one well holds the ball, even in the hole: a well that pulls keeps it off the hole's centre
     // until the finger makes the well let go.
@@ -70,12 +72,11 @@ void SceneGameLayer::touchStar(const b2Fixture* touched) {
     pointSprites.erase(found);
 }
 
-void SceneGameLayer::touchHoleWindAndBounds(const b2Fixture* touched) {
+void SceneGameLayer::touchHoleAndWind(const b2Fixture* touched) {
     if (touched == holeFixture) enterHole();
     for (const auto& wind : windBoxes) {
         if (wind->fixture == touched) wind->ApplyWind(ballBody());
     }
-    if (touched->GetBody() == groundBody) leaveLevel();
 }
 
 void SceneGameLayer::leaveLevel() {

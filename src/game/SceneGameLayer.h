@@ -123,6 +123,8 @@ public:
     // What the level file says. Points are design points.
     std::string worldName;
     int levelNumber = 0;
+    // What the reader left out of the file, in words; a save would lose it.
+    std::string leftOutOfFile;
     Point startPoint;
     Point finishPoint;
     bool hasWater = false;
@@ -156,8 +158,10 @@ public:
     b2Vec2 editorFocus = toMetres(kDesignCenter);
 
     b2Body* groundBody = nullptr;  // carries the level's bounds and anchors joints
-    // A ball that the player has let go, past the left, right or bottom bound edge.
-    bool isBeyondBounds(const b2Body* ball) const;
+    // Whether a ball that the player has let go went across a bound edge since the last check of its
+    // contacts.
+    bool crossedBounds(const b2Body* ball) const;
+    std::optional<Point> ballBeforeStep;  // where the last check found the ball
     b2Fixture* holeFixture = nullptr;
     b2Fixture* bottomLeftMarker = nullptr;  // the level's corners, in the editor only
     b2Fixture* topRightMarker = nullptr;
@@ -222,7 +226,7 @@ private:
     GravityWell* touchWell(const b2Fixture* touched);
     void touchBeamsAndPlanets(const b2Fixture* touched, b2ContactEdge* edge);
     void touchStar(const b2Fixture* touched);
-    void touchHoleWindAndBounds(const b2Fixture* touched);
+    void touchHoleAndWind(const b2Fixture* touched);
     void leaveLevel();
     void enterHole();
     void suckintohole();

@@ -1,5 +1,8 @@
 // SceneGameLayer: the bodies that belong to the level as a whole.
 
+#include <algorithm>
+#include <array>
+
 #include "game/LevelObjects.h"
 #include "game/SceneGameLayer.h"
 
@@ -34,39 +37,63 @@ Point handleOffset(BodyKind kind, const MorphShape& shape) {
     }
 }
 
-}  // namespace
-
-b2Fixture* SceneGameLayer::addSensor(Point position, float radius, box2dData data) {
-    b2Body* body = createBody(*physicsWorld, b2_staticBody, toMetres(position));
-    physicsWorld->addData(body, std::move(data));
-    return addCircle(body, radius, {.sensor = true});
-}
-
-// A cup around the level, open at the top. A ball that touches it is lost.
-void SceneGameLayer::addBounds() {
-    groundBody = createBody(*physicsWorld, b2_staticBody, {0, 0});
-    if (editMode) return;
-
+// A cup around the level, open at the top: the bottom, and the sides up to well above the level.
+std::array<std::pair<Point, Point>, 3> boundEdges(Size levelSize) {
     const float left = -kBoundsMargin;
     const float bottom = -kBoundsMargin;
     const float right = levelSize.width + kBoundsMargin;
     const float top = levelSize.height + kBoundsHeadroom;
-    const std::pair<Point, Point> edges[] = {
-        {{left, bottom}, {right, bottom}},
-        {{left, top}, {left, bottom}},
-        {{right, top}, {right, bottom}},
+    return {
+        {{{left, bottom}, {right, bottom}}, {{left, top}, {left, bottom}}, {{right, top}, {right, bottom}}}};
+}
+
+// Whether two segments meet, their ends included.
+bool meet(Point a, Point b, Point c, Point d) {
+    const auto side = [](Point from, Point to, Point p) {
+        const double cross = (static_cast<double>(to.x) - from.x) * (static_cast<double>(p.y) - from.y) -
+                             (static_cast<double>(to.y) - from.y) * (static_cast<double>(p.x) - from.x);
+        return (cross > 0) - (cross < 0);
     };
-    for (const auto& [from, to] : edges) {
+    const auto within = [](Point from, Point to, Point p) {
+        return std::min(from.x, to.x) <= p.x && p.x <= std::max(from.x, to.x) &&
+               std::min(from.y, to.y) <= p.y && p.y <= std::max(from.y, to.y);
+    };
+    const int abc = side(a, b, c);
+    const int abd = side(a, b, d);
+    const int cda = side(c, d, a);
+    const int cdb = side(c, d, b);
+    if (abc * abd < 0 && cda * cdb < 0) return true;
+    return (abc == 0 && within(a, b, c)) || (abd == 0 && within(a, b, d)) || (cda == 0 && within(c, d, a)) ||
+           (cdb == 0 && within(c, d, b));
+}
+
+}  // namespace
+
+// A ball that touches the bounds is lost.
+void SceneGameLayer::addBounds() {
+    groundBody = createBody(*physicsWorld, b2_staticBody, {0, 0});
+    if (editMode) return;
+
+    for (const auto& [from, to] : boundEdges(levelSize)) {
         b2EdgeShape edge;
         edge.SetTwoSided(toMetres(from), toMetres(to));
         addFixture(groundBody, edge, {.sensor = true});
     }
 }
 
-bool SceneGameLayer::isBeyondBounds(const b2Body* ball) const {
-    if (ball->GetType() != b2_dynamicBody) return false;
+// A fast ball crosses an edge between two steps without touching it. Above the sides it passes freely.
+bool SceneGameLayer::crossedBounds(const b2Body* ball) const {
+    if (!ballBeforeStep || ball->GetType() != b2_dynamicBody || editMode) return false;
     const Point place = positionOf(ball);
-    return place.x < -kBoundsMargin || place.x > levelSize.width + kBoundsMargin || place.y < -kBoundsMargin;
+    return std::ranges::any_of(boundEdges(levelSize), [&](const auto& edge) {
+        return meet(*ballBeforeStep, place, edge.first, edge.second);
+    });
+}
+
+b2Fixture* SceneGameLayer::addSensor(Point position, float radius, box2dData data) {
+    b2Body* body = createBody(*physicsWorld, b2_staticBody, toMetres(position));
+    physicsWorld->addData(body, std::move(data));
+    return addCircle(body, radius, {.sensor = true});
 }
 
 void SceneGameLayer::addPoints() {

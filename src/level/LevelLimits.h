@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vemo {
 
@@ -25,9 +27,7 @@ public:
 
     // Of one object.
     static constexpr std::size_t kMostBeamPoints = 256;
-    static constexpr float kShortestBeamSegment = 1;  // design points; a point closer to the last is dropped
     static constexpr std::size_t kMostStarLegs = 1024;
-    static constexpr std::size_t kMostTimers = 1024;
 
     enum class Kind { Shape, Star, Wind, Well, Volcano, Portal, Planet, Beam, PanPoint, Background, Count };
 
@@ -45,18 +45,37 @@ public:
     // Whether one more object of the kind fits, with what it needs. The object is counted either way, as
     // taken or as left out.
     bool take(Kind kind, const Needs& needs = {});
-    // An object that asks too much all by itself.
-    void leaveOut(Kind kind) { ++leftOut_[index(kind)]; }
+    // An object that is not built for a reason of its own, which completes "left out, as ...".
+    void leaveOut(Kind kind, std::string why);
+    // One that was taken, but could not be built after all.
+    void cannotBuild(Kind kind, const Needs& needs, std::string why);
+    // Parts that were left out of objects that were built, such as beam points; `what` names one of them.
+    void leaveOutParts(std::size_t count, std::string_view what, std::string_view why);
+    // The reading stopped at a line that is too long: its number from 1, its length, and how many lines
+    // followed it.
+    void stopAt(std::size_t line, std::size_t length, std::size_t linesAfter);
 
-    bool leftOutAny() const;
-    // One line for standard error: what was left out.
+    bool leftOutAny() const { return !leftOut_.empty(); }
+    // What was left out and why, in a few words each: "8 of 108 stars, as a level may have at most 100".
+    std::string leftOut() const;
+    // One line for standard error: the file and what was left out.
     std::string report(std::string_view file) const;
 
 private:
     static constexpr std::size_t index(Kind kind) { return static_cast<std::size_t>(kind); }
 
+    // So many of a kind were left out for one reason.
+    struct LeftOut {
+        std::optional<Kind> kind;  // none for parts of objects and for the rest of the file
+        std::string what;          // one of the parts
+        std::string why;
+        std::size_t count = 0;
+    };
+    void add(LeftOut part);
+
     std::array<std::size_t, static_cast<std::size_t>(Kind::Count)> count_{};
-    std::array<std::size_t, static_cast<std::size_t>(Kind::Count)> leftOut_{};
+    std::array<std::size_t, static_cast<std::size_t>(Kind::Count)> leftOutOfKind_{};
+    std::vector<LeftOut> leftOut_;
     Needs taken_{};
 };
 

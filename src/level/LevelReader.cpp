@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kWaterWorld = "upthehills";
 constexpr float kStrongestGravity = 1000;  // m/s²
+constexpr char kRadiusRange[] = "a radius must lie between 1 and 2000";
 
 // Any word but "false" is true.
 auto yesOrNo(bool& field) {
@@ -47,10 +48,13 @@ void SceneGameLayer::loadlevel(int level) {
         std::cerr << file << ": refused, as a level may take at most " << (LevelLimits::kLargestFile >> 20)
                   << " MB\n";
         LevelReader(*this, LineReader("")).read();
+        leftOutOfFile = "the whole file, as a level may take at most " +
+                        std::to_string(LevelLimits::kLargestFile >> 20) + " MB";
         return;
     }
     LevelReader reader(*this, LineReader::fromAsset(file));
     reader.read();
+    leftOutOfFile = reader.limits().leftOut();
     if (reader.limits().leftOutAny()) std::cerr << reader.limits().report(file) << '\n';
 }
 
@@ -72,6 +76,9 @@ void LevelReader::read() {
         const auto opensHere = [this](const Section& section) { return line_->startsWith(section.first); };
         const auto* section = std::ranges::find_if(kSections, opensHere);
         if (section != std::end(kSections)) (this->*section->second)();
+    }
+    if (const std::optional<LineReader::Cut>& cut = lines_.cut()) {
+        limits_.stopAt(cut->line, cut->length, cut->linesAfter);
     }
     Portal::PreparePortalGroups(level_.portals);
 }
@@ -190,13 +197,20 @@ void LevelReader::readShape() {
          [&](Line& line) { line.read(margin.left, margin.right, margin.bottom, margin.top); }},
     });
     if (!complete) return;
+    bool askedTheLevel = false;
     const std::function<bool()> fitsTheLevel = [&] {
+        askedTheLevel = true;
         const Size canvas = shape->canvasSize;
         return limits_.take(LevelLimits::Kind::Shape, {.corners = shape->cornerCount(),
                                                        .canvasPixels = canvas.width * canvas.height,
                                                        .turningShapes = shape->rotatesec != 0 ? 1u : 0u});
     };
-    if (shape->build(fitsTheLevel)) level_.morphShapes.push_back(std::move(shape));
+    if (shape->build(fitsTheLevel)) {
+        level_.morphShapes.push_back(std::move(shape));
+    } else if (!askedTheLevel && !shape->shapename.empty()) {
+        limits_.leaveOut(LevelLimits::Kind::Shape,
+                         "a shape may have at most 512 corners and a canvas of at most 2048 x 2048 pixels");
+    }
 }
 
 void LevelReader::readStar() {
@@ -215,8 +229,11 @@ void LevelReader::readStar() {
         {"move", addMove},
     });
     if (!complete) return;
+    // A star runs through all the legs that take no time within one step, and too many would stall the game.
     if (star->movePoints.size() > LevelLimits::kMostStarLegs) {
-        limits_.leaveOut(LevelLimits::Kind::Star);
+        limits_.leaveOut(
+            LevelLimits::Kind::Star,
+            "a star may have at most " + std::to_string(LevelLimits::kMostStarLegs) + " move lines");
         return;
     }
     if (!limits_.take(LevelLimits::Kind::Star)) return;
@@ -257,9 +274,12 @@ void LevelReader::readGravityWell() {
         {"acceleration", &well->acceleration},
         {"morphtime", &well->morphtime},
     });
-    if (complete && limits_.take(LevelLimits::Kind::Well) && well->CreateFixture()) {
-        level_.gravityWells.push_back(std::move(well));
+    if (!complete || !limits_.take(LevelLimits::Kind::Well)) return;
+    if (!well->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Well, {}, kRadiusRange);
+        return;
     }
+    level_.gravityWells.push_back(std::move(well));
 }
 
 void LevelReader::readMonsterPlanet() {
@@ -271,9 +291,12 @@ void LevelReader::readMonsterPlanet() {
         {"rotationvelocitytarget", &planet->rotationvelocitytarget},
         {"rotationacceleration", &planet->rotationacceleration},
     });
-    if (complete && limits_.take(LevelLimits::Kind::Planet) && planet->CreateFixture()) {
-        level_.monsterPlanets.push_back(std::move(planet));
+    if (!complete || !limits_.take(LevelLimits::Kind::Planet)) return;
+    if (!planet->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Planet, {}, kRadiusRange);
+        return;
     }
+    level_.monsterPlanets.push_back(std::move(planet));
 }
 
 void LevelReader::readTractorBeam() {
@@ -283,18 +306,22 @@ void LevelReader::readTractorBeam() {
         {"point", withPoint([&](Point point) { beam->points.push_back(point); })},
     });
     if (!complete) return;
-    std::vector<Point>& points = beam->points;
-    const auto tooClose = [](Point a, Point b) {
-        return (a - b).length() < LevelLimits::kShortestBeamSegment;
-    };
-    points.erase(std::unique(points.begin(), points.end(), tooClose), points.end());
-    if (points.size() > LevelLimits::kMostBeamPoints) {
-        limits_.leaveOut(LevelLimits::Kind::Beam);
+    const std::size_t pointsInFile = beam->points.size();
+    if (pointsInFile > LevelLimits::kMostBeamPoints) {
+        limits_.leaveOut(
+            LevelLimits::Kind::Beam,
+            "a beam may have at most " + std::to_string(LevelLimits::kMostBeamPoints) + " points");
         return;
     }
-    if (limits_.take(LevelLimits::Kind::Beam, {.beamPoints = points.size()}) && beam->CreateFixture()) {
-        level_.tractorBeams.push_back(std::move(beam));
+    if (!limits_.take(LevelLimits::Kind::Beam, {.beamPoints = pointsInFile})) return;
+    if (!beam->CreateFixture()) {
+        limits_.cannotBuild(LevelLimits::Kind::Beam, {.beamPoints = pointsInFile},
+                            "a beam needs two points that lie apart");
+        return;
     }
+    limits_.leaveOutParts(pointsInFile - beam->points.size(), "tractor beam point",
+                          "a point within 0.01 of the one before makes no segment");
+    level_.tractorBeams.push_back(std::move(beam));
 }
 
 void LevelReader::readVolcano() {
@@ -310,12 +337,7 @@ void LevelReader::readVolcano() {
         {"angularvelocity", &volcano->angularvelocity},
         {"timer", addTimers},
     });
-    if (!complete) return;
-    if (volcano->timers.size() > LevelLimits::kMostTimers) {
-        limits_.leaveOut(LevelLimits::Kind::Volcano);
-        return;
-    }
-    if (!limits_.take(LevelLimits::Kind::Volcano)) return;
+    if (!complete || !limits_.take(LevelLimits::Kind::Volcano)) return;
 
     volcano->Create();
     level_.volcanoes.push_back(std::move(volcano));

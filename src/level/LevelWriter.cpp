@@ -31,6 +31,11 @@ float channelToFile(float fraction) {
 
 bool SceneGameLayer::savelevel() const {
     const std::string file = levelFileName(worldName, levelNumber);
+    // The editor shows only what was read, and the file would lose the rest.
+    if (!leftOutOfFile.empty()) {
+        std::cerr << "Cannot save " << file << ": the editor could not show " << leftOutOfFile << '\n';
+        return false;
+    }
     const std::string text = LevelWriter::textOf(*this);
     // Half a level would be read back as the whole of it, and the next save would keep only that half.
     if (const std::optional<std::string> key = LevelWriter::firstLineTooLong(text)) {

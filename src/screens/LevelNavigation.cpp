@@ -47,8 +47,8 @@ void showLoadingScreen(const std::string& world, int level) {
 bool DoesLevelExist(const std::string& world, int level) {
     // Asking for the level after the last is routine, and no missing asset.
     const std::string file = levelFileName(world, level);
-    // The level refuses a file that is too large to be read, and says so.
-    if (files().size(file) > LevelLimits::kLargestFile) return true;
+    // The reader refuses a file that is too large, which would play as an empty level that a tap wins.
+    if (files().size(file) > LevelLimits::kLargestFile) return false;
     return files().exists(file) && !files().read(file).value_or("").empty();
 }
 

@@ -7,9 +7,10 @@
 namespace vemo {
 namespace {
 
+// As atoi reads it: the whole number that the word begins with, however large, else 0.
 int nextInt(Line& line) {
     int value = 0;
-    line.read(value);
+    line.readAnySize(value);
     return value;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ctime>
+
 #include "engine/Director.h"
 #include "support/TestEngine.h"
 
@@ -129,6 +132,29 @@ TEST_F(Actions, PauseLeavesNoTimeToCatchUp) {
     pass(5);
     pass(1);
     EXPECT_EQ(node->position().x, 1);
+}
+
+// Nodes that go together, each with its actions running, as the stars that a level leaves out: the time that
+// takes grows with their number, not with its square.
+TEST_F(Actions, NodesThatGoTogetherTakeTimeInProportionToTheirNumber) {
+    const auto seconds = [](int count) {
+        double fastest = 1e9;
+        for (int trial = 0; trial < 3; ++trial) {
+            const std::clock_t start = std::clock();
+            {
+                std::vector<Ref<Node>> nodes;
+                for (int i = 0; i < count; ++i) {
+                    nodes.push_back(make<Node>());
+                    nodes.back()->runAction(repeatForever(rotateBy(1, 360)));
+                    nodes.back()->runAction(sequence(delay(1), fadeTo(1, 0)));
+                }
+            }
+            fastest = std::min(fastest, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        return fastest;
+    };
+    const double few = seconds(5000);
+    EXPECT_LT(seconds(20000), 8 * few) << few << " s for 5000";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/Files.h"
 #include "support/TestEngine.h"
@@ -34,9 +35,10 @@ TEST_F(StoreFile, KeepsTypedKeysWhateverTheirCharactersUntilReset) {
 }
 
 TEST_F(StoreFile, DamagedOneIsSetAsideAndNamedAndItsReadableKeysAreKept) {
-    const std::string damages[] = {"int\tstars\t12\nint\tpoints\t45", "\x01\x02garbage\nint\tstars\t12\n",
-                                   "int\tpoints\t99999999999\nint\tstars\t12\n",
-                                   "int\tstars\t12\r\nbool\tflag\r"};
+    const std::string damages[] = {
+        "int\tstars\t12\nint\tpoints\t45", "\x01\x02garbage\nint\tstars\t12\n",
+        "int\tpoints\t99999999999\nint\tstars\t12\n", "int\tstars\t12\r\nbool\tflag\r",
+        "text\tlong\t" + std::string(Store::kLongestLine, 'x') + "\nint\tstars\t12\n"};
     int copies = 0;
     for (const std::string& damaged : damages) {
         SCOPED_TRACE(damaged);
@@ -54,6 +56,38 @@ TEST_F(StoreFile, DamagedOneIsSetAsideAndNamedAndItsReadableKeysAreKept) {
         }
         EXPECT_EQ(readFile(aside), damaged);
     }
+}
+
+// A file larger than the game may read, mostly a hole full of zeros as a full disk may leave.
+TEST_F(StoreFile, TooLargeOneIsSetAsideWholeAndItsFirstKeysAreKept) {
+    folder.write(kStoreFileName, "int\tstars\t12\n");
+    fs::resize_file(file, 8ull << 30);
+    testing::internal::CaptureStderr();
+    const Store store(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The saved data in " + file.string() +
+                  " is too large; what could be read is kept, and the file is set aside as " + file.string() +
+                  ".damaged-1\n");
+    EXPECT_EQ(store.getInt("stars"), 12);
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-1"), 8ull << 30);
+    EXPECT_EQ(readFile(file), "int\tstars\t12\n");
+}
+
+TEST_F(StoreFile, OnlyTheMostRecentCopiesSetAsideAreKept) {
+    for (int time = 1; time <= 50; ++time) {
+        folder.write(kStoreFileName, "int\tstars\t" + std::to_string(time) + "\ndamage");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Store(file).getInt("stars"), time);
+        testing::internal::GetCapturedStderr();
+    }
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        left.insert(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::ElementsAre(kStoreFileName, std::string(kStoreFileName) + ".damaged-48",
+                                           std::string(kStoreFileName) + ".damaged-49",
+                                           std::string(kStoreFileName) + ".damaged-50"));
+    EXPECT_EQ(readFile(file.string() + ".damaged-50"), "int\tstars\t50\ndamage");
 }
 
 TEST_F(StoreFile, ReadsLinesEndedWithCarriageReturnsToo) {

@@ -94,6 +94,12 @@ const Hostile kHostileLevels[] = {
                            "\nangularvelocity 20\ndone\n";
                 });
      }},
+    // Just under the largest file, and each star made and left out in turn.
+    {"HundredAndThirtyThousandStars",
+     [] {
+         return kGeneral +
+                times(130'000, [](int i) { return "point\nposition " + at(i % 2000) + "\ndone\n"; });
+     }},
     {"TwoThousandGravityWells",
      [] {
          return kGeneral +

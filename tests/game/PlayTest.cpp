@@ -116,6 +116,32 @@ TEST(Play, ABallThatLeavesAtTheBottomOrASideRestartsTheLevel) {
     }
 }
 
+// The side edges end 2000 above the level, and the hole keeps no ball that something carries away from it.
+TEST(Play, TheBoundsAreWhereTheirEdgesAreWhereverTheBallHasBeen) {
+    const struct {
+        std::string gravity;
+        b2Vec2 kickFromTheHole;  // m/s, once the hole has taken hold of the ball
+        bool restarts;
+    } cases[] = {
+        {"-3 30", {}, false},  // passes x = -300 at y = 8300, over the left edge
+        {"30 3", {}, true},    // across the right edge, low down
+        {"0 -9.81", {-60, 0}, true}, {"0 -9.81", {0, -60}, true},
+        {"0 -9.81", {300, 0}, true},  // too fast to touch the edge
+    };
+    for (const auto& [gravity, kick, restarts] : cases) {
+        SCOPED_TRACE(gravity + " " + std::to_string(kick.x) + " " + std::to_string(kick.y));
+        const bool toTheHole = kick.LengthSquared() > 0;
+        TestLevel game(
+            levelWith("general\ngravity " + gravity + "\ndone\n", toTheHole ? "480 420" : "100 100"));
+        game.tap();
+        if (toTheHole) {
+            ASSERT_TRUE(game.runUntil([&] { return game.layer().ballInHole; }, 60));
+            game.ball()->SetLinearVelocity(kick);
+        }
+        EXPECT_EQ(game.runUntil([&] { return game.state<bool>("fading"); }, 900), restarts);
+    }
+}
+
 // Which of two circles comes first in their contact depends on numbers that a volcano's beam frees for reuse.
 TEST(Play, ContactsCountWhicheverFixtureComesFirst) {
     TestLevel game(levelWith(star("480 400"), "480 250"));

@@ -11,12 +11,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Beside `file` it plants a link to a file elsewhere under the name that saves once wrote through, and what a
-// save killed halfway leaves. Saving must go around both and clear them away.
+// save killed halfway leaves. Saving must go around both and clear them away, and leave the user's own files
+// whose names merely begin alike.
 void expectSavedWholeAndAlone(const fs::path& file, const std::function<void()>& save) {
     const TempFolder elsewhere;
     const fs::path victim = elsewhere.write("victim.txt", "not the game's");
     fs::create_symlink(victim, file.string() + ".new");
     std::ofstream(file.string() + ".new-1-1") << "int\tstars\t1";
+    const std::string users[] = {file.filename().string() + ".new-notes.txt",
+                                 file.filename().string() + ".new-1-1.txt",
+                                 file.filename().string() + ".new-1"};
+    for (const std::string& name : users) std::ofstream(file.parent_path() / name) << "mine";
 
     save();
 
@@ -27,7 +32,9 @@ void expectSavedWholeAndAlone(const fs::path& file, const std::function<void()>&
         const std::string name = entry.path().filename().string();
         if (name.starts_with(file.filename().string())) beside.push_back(name);
     }
-    EXPECT_THAT(beside, testing::ElementsAre(file.filename().string()));
+    EXPECT_THAT(beside,
+                testing::UnorderedElementsAre(file.filename().string(), users[0], users[1], users[2]));
+    for (const std::string& name : users) fs::remove(file.parent_path() / name);
 }
 
 TEST(SavedFiles, AreMadeNewNeverThroughALinkAndLeaveNothingBeside) {

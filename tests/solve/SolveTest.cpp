@@ -100,6 +100,9 @@ TEST_F(Solve, FindsSavesAndDrawsAShortSolutionThatPassesEveryCheck) {
 }
 
 TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
+    const auto endOf = [](const solve::Run& run) {
+        return std::tuple(run.text(), run.route.size(), run.route.back().ball);
+    };
     const std::vector<Timing> timings{{{30}}, {{30, 36}}, {{30, 40, 70}}, {{31, 40, 90}}};
     std::vector<engine::Point> ends;
     {
@@ -107,9 +110,22 @@ TEST_F(Solve, PlaysARunTheSameWhateverWasPlayedBeforeIt) {
         together.prepare(timings);
         for (const Timing& timing : timings) ends.push_back(together.quickRun(timing).route.back().ball);
     }
+    // Nor when it goes on from a fork of another run part way.
+    const std::vector<Timing> branches{{{30}}, {{30, 30}}, {{30, 36}}, {{30, 70}}, {{30, 3000}}};
+    std::vector<decltype(endOf(solve::Run()))> branchEnds;
+    {
+        Simulator branched(workshop, level);
+        branched.prepareBranches({{30}}, {30, 36, 70, 3000});
+        for (const Timing& timing : branches) {
+            ASSERT_TRUE(branched.hasPlayed(timing)) << timing.text();
+            branchEnds.push_back(endOf(branched.quickRun(timing)));
+        }
+    }
     Simulator alone(workshop, level);
     for (std::size_t i = 0; i < timings.size(); ++i)
         EXPECT_EQ(alone.quickRun(timings[i]).route.back().ball, ends[i]);
+    for (std::size_t i = 0; i < branches.size(); ++i)
+        EXPECT_EQ(endOf(alone.quickRun(branches[i])), branchEnds[i]) << branches[i].text();
 }
 
 TEST_F(Solve, TellsWhatIsWrongWithALevel) {
@@ -179,12 +195,14 @@ TEST(Hands, SlipAsFarAsTheirSpreadAndTheLateOneMostlyLate) {
         int earliest;
         int latest;
         float meanSlip;
+        float mostBeyond100Ms;  // the share of slips further off than 6 frames
     } kCases[] = {
-        {kEvenHand, -6, 6, 0},
-        {kLateHand, -6, 9, 1.5f},
+        {kEvenHand, -6, 6, 0, 0},
+        // Seldom as far as its ends: an even spread from -6 to 9 would be so late in 3 slips of 16.
+        {kLateHand, -6, 9, 1.5f, 0.12f},
     };
-    constexpr int kInputs = 5;
-    for (const auto& [hand, earliest, latest, meanSlip] : kCases) {
+    constexpr int kInputs = 10;
+    for (const auto& [hand, earliest, latest, meanSlip, mostBeyond100Ms] : kCases) {
         std::vector<int> slips;
         for (int run = 0; run < Forgiveness::kRuns; ++run)
             std::ranges::copy(slipsOfHand(hand, run, kInputs), std::back_inserter(slips));
@@ -193,6 +211,9 @@ TEST(Hands, SlipAsFarAsTheirSpreadAndTheLateOneMostlyLate) {
         const float mean = static_cast<float>(std::accumulate(slips.begin(), slips.end(), 0)) /
                            static_cast<float>(slips.size());
         EXPECT_NEAR(mean, meanSlip, 0.6f) << hand.name;
+        const auto beyond = std::ranges::count_if(slips, [](int slip) { return std::abs(slip) > 6; });
+        EXPECT_LE(static_cast<float>(beyond) / static_cast<float>(slips.size()), mostBeyond100Ms)
+            << hand.name;
         EXPECT_EQ(slipsOfHand(hand, 7, kInputs), slipsOfHand(hand, 7, kInputs)) << hand.name;
     }
 }
@@ -210,6 +231,8 @@ TEST_F(Solve, RefusesALazyRouteThatWinsMoreThanTheLevelAsks) {
         {2, "30 36-42 48-",
          "wins three stars, where the solution takes 2 presses: \"30\" hole 3*, \"30 30-\" to "
          "\"30 930-\" hole 3*"},
+        // A player who tries their luck taps at once, wherever the solution taps.
+        {2, "40 50-56 70-", "\"30 30-\" to \"30 930-\" hole 3*"},
         // In a world's first levels a single press may have a wide window.
         {3, "30 40-", ""},
         {4, "30 40-90", ""},

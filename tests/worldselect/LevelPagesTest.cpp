@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/StoreKeys.h"
 #include "engine/Store.h"
 #include "screens/LoadingScene.h"
@@ -22,9 +24,11 @@ TEST(LevelList, KeepsClosedSectionsWithWholePositions) {
                      "lvl 7\ndone\n"
                      "levels ahead\nlvl 2\npos 10.9 -20.2\nlevel\npage 3\ncolour red\ndone!\n"
                      "level\nlvl 5\npage 1\npage x\ndone\n"
+                     "level\nlvl 2000000\npage 99999999999\npos 1e7 -2000001\ndone\n"
                      "level\nlvl 9\n"}}});
     EXPECT_THAT(readLevelList("x"),
-                ElementsAre(FieldsAre(2, 3, Point{10, -20}, _, _), FieldsAre(5, 0, Point{0, 0}, _, _)));
+                ElementsAre(FieldsAre(2, 3, Point{10, -20}, _, _), FieldsAre(5, 0, Point{0, 0}, _, _),
+                            FieldsAre(2000000, std::numeric_limits<int>::max(), Point{1, -2000001}, _, _)));
 }
 
 TEST(LevelPages, ABoxShowsWhatIsStoredOfItsLevel) {

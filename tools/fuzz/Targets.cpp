@@ -49,8 +49,9 @@ void editLevel(Driver& game) {
     game.edit(kLevel);
     Monkey(game, kMonkeySeed).touch(40);
     SceneGameLayer* level = levelOnShow();
-    // A level that cannot be written whole is not written at all.
-    const bool writable = level && !LevelWriter::firstLineTooLong(LevelWriter::textOf(*level));
+    // A level that cannot be written whole, or was not read whole, is not written at all.
+    const bool writable =
+        level && level->leftOutOfFile.empty() && !LevelWriter::firstLineTooLong(LevelWriter::textOf(*level));
     if (level && level->editMode && !level->savelevel() && writable)
         throw HostError("the level cannot be saved");
     openLevel(kLevel, OpeningPan::Shown);

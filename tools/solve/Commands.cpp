@@ -74,7 +74,7 @@ Run show(const Request& request, const Timing& timing, std::ostream& out) {
             printForgiveness(timing, kEvenHand, shares.even, out);
             printForgiveness(timing, kLateHand, shares.late, out);
         }
-        printLazyRoutes(playLazyRoutes(simulator, timing.tap()), out);
+        for (const int tap : lazyTaps(timing)) printLazyRoutes(playLazyRoutes(simulator, tap), out);
         for (const std::string& name : engine::files().missing()) out << "missing: " << name << '\n';
     }
     if (!request.picture.empty())

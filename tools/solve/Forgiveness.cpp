@@ -92,10 +92,16 @@ Timing centred(Simulator& simulator, const Timing& timing, int index, int wanted
 // The generator gives the same numbers everywhere; the standard distributions would not.
 std::vector<int> slipsOfHand(const Hand& hand, int run, int inputs) {
     std::mt19937 random(hand.firstSeed + static_cast<unsigned>(run));
-    const auto choices = static_cast<std::uint32_t>(hand.latest - hand.earliest + 1);
+    const int span = hand.latest - hand.earliest;
     std::vector<int> slips;
-    for (int input = 0; input < inputs; ++input)
-        slips.push_back(static_cast<int>(random() % choices) + hand.earliest);
+    for (int input = 0; input < inputs; ++input) {
+        int slip = hand.earliest;
+        for (int draw = 0; draw < hand.draws; ++draw) {
+            const auto choices = static_cast<std::uint32_t>((span + draw) / hand.draws + 1);
+            slip += static_cast<int>(random() % choices);
+        }
+        slips.push_back(slip);
+    }
     return slips;
 }
 

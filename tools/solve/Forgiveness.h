@@ -7,21 +7,24 @@
 namespace vemo::solve {
 
 // How a person's hand slips: each input, the tap included, comes early or late by its own whole number of
-// frames, from `earliest` (below 0: early) to `latest`, each as likely. Every hand draws its slips from fixed
-// seeds of its own, so the same timing always gets the same figures, and two timings meet the same hands.
+// frames, from `earliest` (below 0: early) to `latest`. A slip is the sum of `draws` even draws that share
+// the spread between them: one draw makes every slip as likely, two make the middle of the spread likelier
+// than its ends. Every hand draws from fixed seeds of its own, so the same timing always gets the same
+// figures, and two timings meet the same hands.
 struct Hand {
     const char* name;
     int earliest;  // frames
     int latest;    // frames
     unsigned firstSeed;
+    int draws = 1;
 };
 
 // Off either way by up to 100 ms.
 inline constexpr Hand kEvenHand{"hand", -6, 6, 1};
-// A person who reacts to what they see presses and lifts late more often than early: from 100 ms early to
-// 150 ms late, so 25 ms late on average. Its seeds are not the even hand's, so that its slips are no mere
-// stretch of the even hand's.
-inline constexpr Hand kLateHand{"late hand", -6, 9, 1001};
+// A person who reacts to what they see presses and lifts late more often than early: mostly a little late,
+// 25 ms on average, and seldom as far as 100 ms early or 150 ms late. Its seeds are not the even hand's, so
+// that its slips are no mere stretch of the even hand's.
+inline constexpr Hand kLateHand{"late hand", -6, 9, 1001, 2};
 
 // The slips of one run of a hand, for the first inputs of a timing. The same run of any timing draws the same
 // slips, so that a change to a timing is judged by the same hands.

@@ -52,24 +52,20 @@ std::string LazyRoutes::text() const {
 
 LazyRoutes playLazyRoutes(Simulator& simulator, int tap) {
     LazyRoutes routes{tap};
-    const Run& alone = simulator.quickRun({{tap}});
-    routes.tapAlone = alone;
-    // A ball that is lost or won before the hold begins ends as it does without it. One at rest is not:
-    // the hold may still move it.
-    const int lastFrame = static_cast<int>(alone.route.size()) - 1;
-    const auto isDecided = [&](const Timing& timing) {
-        return alone.ending != Ending::Stuck && lastFrame < timing.inputs.back();
-    };
-
-    std::vector<Timing> holds;
-    for (int index = 0; index * LazyRoutes::kStride <= LazyRoutes::kLatestStart; ++index)
-        holds.push_back(routes.holdFrom(index));
-    std::vector<Timing> undecided = holds;
-    std::erase_if(undecided, isDecided);
-    simulator.prepare(undecided);
-    for (const Timing& hold : holds)
-        routes.holds.push_back(isDecided(hold) ? routes.tapAlone : Outcome(simulator.quickRun(hold)));
+    // Every hold is the tap alone until it begins.
+    std::vector<int> starts;
+    for (int after = 0; after <= LazyRoutes::kLatestStart; after += LazyRoutes::kStride)
+        starts.push_back(tap + after);
+    simulator.prepareBranches({{tap}}, starts);
+    routes.tapAlone = simulator.quickRun({{tap}});
+    for (std::size_t index = 0; index < starts.size(); ++index)
+        routes.holds.push_back(simulator.quickRun(routes.holdFrom(static_cast<int>(index))));
     return routes;
+}
+
+std::vector<int> lazyTaps(const Timing& solution) {
+    if (solution.tap() == Timing::kUsualTap) return {solution.tap()};
+    return {solution.tap(), Timing::kUsualTap};
 }
 
 std::vector<std::string> lazyFaults(const LazyRoutes& routes, const Timing& solution, int level) {

@@ -26,6 +26,10 @@ struct LazyRoutes {
 
 LazyRoutes playLazyRoutes(Simulator& simulator, int tap);
 
+// The solution's tap, and the usual one where it taps elsewhere: in a level that moves by itself, what a
+// lazy route wins depends on the moment of the tap, and a player who tries their luck taps at once.
+std::vector<int> lazyTaps(const Timing& solution);
+
 // What the lazy routes of a level give beyond what its solution leaves them: where the solution takes more
 // than one press, none wins three stars, and from a world's sixth level on none wins more than a star, but
 // for a single press kept to the end within its window.

@@ -34,10 +34,22 @@ Player::Player(Driver& game, Care care) : game_(game), level_(runningLevel()), c
 }
 
 Run Player::play(const Timing& timing) && {
-    for (const int input : timing.inputs) {
-        playUntil(input);
-        if (!over_) makeInput();
+    playInputs(timing);
+    return std::move(*this).finish();
+}
+
+void Player::playInputs(const Timing& timing) {
+    for (const int frame : timing.inputs) {
+        playUntil(frame);
+        input();
     }
+}
+
+void Player::input() {
+    if (!over_) makeInput();
+}
+
+Run Player::finish() && {
     playToEnd();
     return std::move(run_);
 }
@@ -108,9 +120,9 @@ void Player::noteCutShapes() {
 
 // The level would notice in the next frame, and spend long on building itself anew.
 bool Player::isOutOfBounds() const {
-    if (!level_.ballInHole && level_.isBeyondBounds(level_.ballBody())) return true;
+    if (level_.crossedBounds(level_.ballBody())) return true;
     for (const b2ContactEdge* edge = level_.ballBody()->GetContactList(); edge; edge = edge->next) {
-        if (edge->other == level_.groundBody && edge->contact->IsTouching()) return !level_.ballInHole;
+        if (edge->other == level_.groundBody && edge->contact->IsTouching()) return true;
     }
     return false;
 }

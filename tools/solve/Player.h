@@ -25,8 +25,15 @@ public:
 
     Run play(const Timing& timing) &&;
 
-private:
+    // The same in steps, so that a run can be copied part way, in a fork, and go on in two ways.
+    void playInputs(const Timing& timing);
     void playUntil(int frame);
+    // The next input, unless the run is over.
+    void input();
+    Run finish() &&;
+    bool isOver() const { return over_; }
+
+private:
     void makeInput();
     void playToEnd();
 

@@ -51,7 +51,7 @@ void Review::playVariants(const Workshop& workshop) {
     neverPressing = simulator.thoroughRun({{timing.tap()}});
     alwaysHolding = simulator.thoroughRun({{timing.tap(), timing.tap()}});
     forgiveness = measureBothHands(simulator, timing);
-    lazy = playLazyRoutes(simulator, timing.tap());
+    for (const int tap : lazyTaps(timing)) lazy.push_back(playLazyRoutes(simulator, tap));
 }
 
 void Review::checkPlay() {
@@ -76,7 +76,8 @@ void Review::checkLevel() {
         require(!neverPressing.wins(kAllStars), "never pressing wins three stars");
         require(!alwaysHolding.wins(kAllStars), "holding throughout wins three stars");
     }
-    std::ranges::move(lazyFaults(lazy, timing, level.number), std::back_inserter(faults));
+    for (const LazyRoutes& routes : lazy)
+        std::ranges::move(lazyFaults(routes, timing, level.number), std::back_inserter(faults));
     require(survey.stars.size() == kAllStars, "it does not have three stars");
 
     const bool fitsScreen =

@@ -17,7 +17,7 @@ struct Review {
     Outcome neverPressing;
     Outcome alwaysHolding;
     Forgivenesses forgiveness;
-    LazyRoutes lazy;
+    std::vector<LazyRoutes> lazy;  // by tap
     std::vector<std::string> faults;
 
 private:

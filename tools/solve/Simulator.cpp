@@ -59,6 +59,43 @@ void Simulator::prepare(std::vector<Timing> timings) {
     for (std::size_t i = 0; i < timings.size(); ++i) quickRuns_.emplace(timings[i], std::move(runs[i]));
 }
 
+void Simulator::prepareBranches(const Timing& base, const std::vector<int>& frames) {
+    std::vector<Timing> timings{base};
+    for (const int frame : frames) timings.push_back(base.with(frame));
+    if (std::ranges::all_of(timings, [this](const Timing& timing) { return hasPlayed(timing); })) return;
+
+    // The first record is the base's.
+    const SharedArray<Record> records(timings.size());
+    waitFor(startProcess([&] {
+        Player base(game_, Care::Quick);
+        base.playInputs(timings.front());
+        int branching = 0;
+        std::vector<std::size_t> decided;  // those that the base's run ended before
+        for (std::size_t i = 1; i < timings.size(); ++i) {
+            base.playUntil(frames[i - 1]);
+            if (base.isOver()) {
+                decided.push_back(i);
+                continue;
+            }
+            if (branching == jobs_) {
+                while (wait(nullptr) < 0 && errno == EINTR) continue;
+                --branching;
+            }
+            ++branching;
+            startProcess([&] {
+                base.input();
+                records[i].write(std::move(base).finish());
+            });
+        }
+        records[0].write(std::move(base).finish());
+        for (const std::size_t i : decided) records[i] = records[0];
+        while (wait(nullptr) > 0 || errno == EINTR) continue;
+    }));
+    for (std::size_t i = 0; i < timings.size(); ++i) {
+        if (!hasPlayed(timings[i])) quickRuns_.emplace(timings[i], records[i].read());
+    }
+}
+
 const Run& Simulator::quickRun(const Timing& timing) {
     prepare({timing});
     return quickRuns_.at(timing);

@@ -15,6 +15,10 @@ public:
 
     // Plays those that it has not played yet, side by side, for quickRun() to give.
     void prepare(std::vector<Timing> timings);
+    // Plays the base, and it with one more input at each of the frames, none before its last input, for
+    // quickRun() to give. The runs share the frames before their last input: each is a fork of the base's run
+    // at that frame.
+    void prepareBranches(const Timing& base, const std::vector<int>& frames);
     const Run& quickRun(const Timing& timing);
     bool hasPlayed(const Timing& timing) const { return quickRuns_.contains(timing); }
     const LevelId& level() const { return level_; }
