@@ -17,13 +17,14 @@ namespace fs = std::filesystem;
 // A carriage return is escaped as well, since one at the end of a line is taken for part of its end.
 constexpr std::string_view kSpecial = "\\\t\n\r";
 constexpr std::string_view kEscapes = "\\tnr";
+// A copy set aside is named after the file, this and a number.
+constexpr std::string_view kAsideMark = ".damaged-";
 
 // A store of a million keys is written in a fraction of a second: the plain runs between special characters
 // are copied whole.
 void appendEscaped(std::string& escaped, std::string_view text) {
-    const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty()) {
-        const auto plain = static_cast<std::size_t>(std::ranges::find_if(text, special) - text.begin());
+        const std::size_t plain = std::min(text.size(), text.find_first_of(kSpecial));
         escaped.append(text.substr(0, plain));
         if (plain == text.size()) return;
         escaped += {'\\', kEscapes[kSpecial.find(text[plain])]};
@@ -71,7 +72,7 @@ std::optional<Store::Value> parseValue(std::string_view type, std::string_view t
 
 // The numbers of the copies set aside beside the file, lowest first.
 std::vector<unsigned long> copiesBeside(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".damaged-";
+    const std::string prefix = file.filename().string() + std::string(kAsideMark);
     std::vector<unsigned long> numbers;
     std::error_code error;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -86,7 +87,7 @@ std::vector<unsigned long> copiesBeside(const fs::path& file) {
 }
 
 fs::path copyName(const fs::path& file, unsigned long number) {
-    return file.string() + ".damaged-" + std::to_string(number);
+    return file.string() + std::string(kAsideMark) + std::to_string(number);
 }
 
 }  // namespace
