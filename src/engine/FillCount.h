@@ -23,6 +23,8 @@ public:
 
     // Starts the count of the next frame.
     void endFrame(Size surface);
+    // As if no frame had been drawn.
+    void forget() { filled_ = lastFrame_ = 0; }
     // Of the last frame, in units of the surface's size.
     double lastFrame() const { return lastFrame_; }
 

@@ -1,6 +1,7 @@
 #include "engine/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -37,7 +38,7 @@ void Painter::setOutput(const Output& output) {
 
 void Painter::applyOutput() {
     const Size size = outputSize();
-    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : view_.viewport();
+    const Rect viewport = output_.target ? Rect{0, 0, size.width, size.height} : this->viewport();
     if (output_.target) {
         output_.target->bindAsTarget();
     } else {
@@ -60,6 +61,20 @@ void Painter::applyOutput() {
     setBox(glScissor, toPixels.bounds(output_.clip));
 }
 
+Rect Painter::viewport() const {
+    const Rect whole = view_.viewport();
+    if (reduction_ == 1) return whole;
+    const auto part = [this](float pixels) {
+        return std::max(std::round(pixels / static_cast<float>(reduction_)), 1.0f);
+    };
+    return {whole.x, whole.y, part(whole.width), part(whole.height)};
+}
+
+void Painter::setReduction(int k) {
+    reduction_ = std::max(k, 1);
+    if (reduction_ == 1) reduced_ = nullptr;
+}
+
 Size Painter::outputSize() const {
     return output_.target ? output_.target->size() : view_.points;
 }
@@ -72,6 +87,7 @@ void Painter::beginFrame(const View& view) {
 
 void Painter::endFrame() {
     if (surfaceUncleared_) clearSurface();
+    if (reduction_ > 1 && enabled_) stretchReduced();
     lastFrameDrawCalls_ = std::exchange(drawCalls_, 0);
     fill_.endFrame(view_.surface);
 }
@@ -106,7 +122,7 @@ bool Painter::hidesWholeSurface(const Batch& batch, const Output& output,
     if (batch.blend != Blend::Replace || output.target || output.clipped || output.alphaOnly ||
         corners.size() < 6 || !isUprightQuad(corners.first(6)))
         return false;
-    const Rect viewport = view_.viewport();
+    const Rect viewport = this->viewport();
     if (viewport.x > 0 || viewport.y > 0 || viewport.width < view_.surface.width ||
         viewport.height < view_.surface.height)
         return false;
@@ -128,19 +144,51 @@ void Painter::draw(const Batch& batch, std::span<const Vertex> vertices) {
     if (!output_.target && std::exchange(surfaceUncleared_, false) &&
         !hidesWholeSurface(batch, output_, vertices))
         clearSurface();
+    // In a reduced frame, what the call would fill at the full size.
     fill_.count(vertices, output_, outputSize(), view_);
+    drawVertices(vertices);
+    if (output_.target) noteInk(*output_.target, vertices);
+    ++drawCalls_;
+}
 
+// With the texture and blend already set.
+void Painter::drawVertices(std::span<const Vertex> vertices) {
     const Vertex& first = vertices.front();
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    if (output_.target) noteInk(*output_.target, vertices);
-    ++drawCalls_;
+}
+
+// Neither counted as a call nor as pixels filled: the frame is counted as if drawn at the full size.
+void Painter::stretchReduced() {
+    const Rect drawn = viewport();
+    if (!reduced_ || reduced_->size() != Size{drawn.width, drawn.height}) {
+        reduced_ = make<Texture>(static_cast<int>(drawn.width), static_cast<int>(drawn.height));
+    }
+    copyViewportInto(*reduced_);
+    const int k = std::exchange(reduction_, 1);
+    const Output outer = std::exchange(output_, {});
+    applyOutput();
+    const auto [width, height] = view_.points;
+    const std::array<Vertex, 6> whole{{{{0, 0}, {0, 0}, kWhite},
+                                       {{width, 0}, {1, 0}, kWhite},
+                                       {{0, height}, {0, 1}, kWhite},
+                                       {{0, height}, {0, 1}, kWhite},
+                                       {{width, 0}, {1, 0}, kWhite},
+                                       {{width, height}, {1, 1}, kWhite}}};
+    glEnable(GL_TEXTURE_2D);
+    reduced_->bind();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    applyBlend(Blend::Replace);
+    drawVertices(whole);
+    reduction_ = k;
+    output_ = outer;
+    applyOutput();
 }
 
 void Painter::copyViewportInto(Texture& texture) {
-    const Rect pixels = view_.viewport();
+    const Rect pixels = viewport();
     texture.bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
                         static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));

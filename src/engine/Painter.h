@@ -42,8 +42,15 @@ public:
 
     // Draws the vertices to the output, as they stand.
     void draw(const Batch& batch, std::span<const Vertex> vertices);
-    // Copies the pixels of the surface's viewport into the texture, which is as large.
+    // Copies the pixels of the surface's viewport, as this frame draws it, into the texture, which is as
+    // large.
     void copyViewportInto(Texture& texture);
+
+    // Draws the frames to the surface at 1/k of the viewport's width and height, and at each frame's end
+    // stretches what it drew over the viewport. A frame that fills far too many pixels for a software
+    // renderer so costs a fraction of it, blurred.
+    int reduction() const { return reduction_; }
+    void setReduction(int k);
 
     // Of the last frame, with whatever was drawn into textures since the one before it.
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
@@ -51,6 +58,10 @@ public:
     const FillCount& fillCount() const { return fill_; }
 
 private:
+    // Of the surface, as this frame draws it.
+    Rect viewport() const;
+    void stretchReduced();
+    void drawVertices(std::span<const Vertex> vertices);
     void noteInk(Texture& target, std::span<const Vertex> vertices) const;
 
     bool enabled_;
@@ -60,6 +71,8 @@ private:
     int drawCalls_ = 0;
     int lastFrameDrawCalls_ = 0;
     FillCount fill_;
+    int reduction_ = 1;
+    Ref<Texture> reduced_;  // what a reduced frame drew, to be stretched
 };
 
 }  // namespace engine

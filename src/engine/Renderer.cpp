@@ -34,10 +34,29 @@ struct Axis {
     float span;
 };
 
+// About twice what the busiest level, or its editor, fills drawn whole.
+constexpr double kSoftwareFillBudget = 12;
+// A frame is drawn at most this much smaller.
+constexpr int kMostReduction = 8;
+// A reduced frame returns towards the full size only when it would fit this share of the budget there, so
+// that a frame near the budget does not flicker between the two.
+constexpr double kRoomToReturn = 0.7;
+
+// The reduction that brings what a frame fills at the full size within the budget.
+int reductionWithin(double filled, double budget) {
+    const double k = std::ceil(std::sqrt(std::max(filled, 0.0) / budget));
+    return std::clamp(static_cast<int>(k), 1, kMostReduction);
+}
+
 bool isSoftware(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos ||
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+bool drawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && isSoftware(name);
 }
 
 // TUMBLEVEMO_WHOLE_FRAMES=1 draws every frame whole, as on a surface that does not keep its pixels: what the
@@ -50,8 +69,7 @@ bool asksForWholeFrames() {
 // Whether the surface still shows the last frame when the next begins, so that a frame need draw only what
 // changed. Only a software renderer is asked to keep it: there, every pixel costs, and keeping is free.
 bool surfaceKeepsItsPixels() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!name || !isSoftware(name)) return false;
+    if (!drawsInSoftware()) return false;
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
@@ -173,10 +191,36 @@ void Renderer::withTarget(Texture* target, const Transform& transform, const Dra
     transform_ = outer;
 }
 
+void Renderer::setCountingFilled(bool on) {
+    countingAsked_ = on;
+    painter_.fillCount().setOn(on || fillBudget_ > 0);
+}
+
+void Renderer::setFillBudget(double surfaces) {
+    fillBudget_ = std::max(surfaces, 0.0);
+    setCountingFilled(countingAsked_);
+}
+
+// From what the last frame filled.
+void Renderer::chooseReduction() {
+    const int current = painter_.reduction();
+    int next = 1;
+    if (fillBudget_ > 0) {
+        const double filled = painter_.fillCount().lastFrame();
+        next = reductionWithin(filled, fillBudget_);
+        if (next < current) next = std::min(current, reductionWithin(filled, fillBudget_ * kRoomToReturn));
+    }
+    if (next == current) return;
+    painter_.setReduction(next);
+    // What the surface keeps is of the other size.
+    kept_.reset();
+}
+
 void Renderer::drawFrame(const View& view, const Drawing& drawing) {
+    chooseReduction();
     painter_.beginFrame(view);
     transform_ = {};
-    keeping_ = keepsSurface_;
+    keeping_ = keepsSurface_ && painter_.reduction() == 1;
     drawing();
     flush();
     if (keeping_) present();
@@ -213,6 +257,8 @@ void Renderer::resetContext() {
     GlName::forgetAll();
     vertices_.clear();
     kept_.reset();
+    painter_.setReduction(1);
+    fillBudget_ = 0;
     keepsSurface_ = enabled_ && !asksForWholeFrames() && surfaceKeepsItsPixels();
     if (!enabled_) return;
     glDisable(GL_DEPTH_TEST);
@@ -223,6 +269,8 @@ void Renderer::resetContext() {
     // Every primitive has one colour.
     glShadeModel(GL_FLAT);
     warmUp();
+    painter_.fillCount().forget();
+    setFillBudget(drawsInSoftware() ? kSoftwareFillBudget : 0);
 }
 
 // A driver compiles each way of drawing at its first use, which would be a stutter in the middle of a scene.

@@ -73,8 +73,18 @@ public:
     // Of the last frame, the same way: how many pixels GL was asked to fill, clearing included, in units of
     // the surface's size. It counts what lies within the output, not what a clip or a transparent texel
     // spares; and only while counting is on, from the frame after it was set on. It is off at first.
-    double surfacesFilled() const { return painter_.fillCount().lastFrame(); }
-    void setCountingFilled(bool on) { painter_.fillCount().setOn(on); }
+    // A frame drawn smaller counts what it would fill at the full size.
+    double surfacesFilled() const { return countingAsked_ ? painter_.fillCount().lastFrame() : 0; }
+    void setCountingFilled(bool on);
+
+    // A frame that would fill more than this many surfaces (none if 0) draws them smaller, at 1/k of the
+    // width and height, and is stretched over the window, blurred: on a software renderer every pixel costs,
+    // and a crowd of pictures would otherwise take seconds a frame. Only a software renderer has one at
+    // first.
+    double fillBudget() const { return fillBudget_; }
+    void setFillBudget(double surfaces);
+    // What the last frame was drawn at: 1 for the full size.
+    int frameReduction() const { return painter_.reduction(); }
     // Returns once everything asked of GL so far has been drawn.
     void finish();
 
@@ -95,6 +105,7 @@ private:
     void flush();
     void present();
     void stopKeeping();
+    void chooseReduction();
     bool drawsFrom(const Texture* texture) const;
     void warmUp();
     void withOutput(const Output& output, const Drawing& drawing);
@@ -110,6 +121,8 @@ private:
 
     bool keepsSurface_ = false;  // so that each frame draws only what changed
     bool keeping_ = false;       // this frame's calls to the surface, until it ends
+    double fillBudget_ = 0;
+    bool countingAsked_ = false;
     int batchedCalls_ = 0;
     int lastFrameBatchedCalls_ = 0;
 };

@@ -539,6 +539,46 @@ TEST_F(Drawing, PixelsFilledAreCountedOnlyWhileAskedFor) {
     }
 }
 
+TEST_F(Drawing, FrameThatFillsTooMuchIsDrawnSmallerUntilItFitsWithRoomToSpare) {
+    // Ten see-through layers, and over them a square whose edges fall between pixels at half the size.
+    std::vector<ColorLayer*> layers;
+    for (int i = 0; i < 10; ++i) layers.push_back(engine.add(make<ColorLayer>(kBlue.withAlpha(40))));
+    engine.add(square(kRed, {16, 16}, 32));
+    renderer().resetContext();
+    renderer().setFillBudget(4);
+    shoot();
+    const Image sharp = shot;
+    const double filled = renderer().surfacesFilled();
+    EXPECT_EQ(renderer().frameReduction(), 1);
+
+    // Ten surfaces, the square and the clearing come within four only at half the width and height.
+    shoot();
+    EXPECT_EQ(renderer().frameReduction(), 2);
+    EXPECT_DOUBLE_EQ(renderer().surfacesFilled(), filled);
+    for (const auto& [x, y] : {std::pair{32, 32}, {4, 4}, {60, 10}}) EXPECT_EQ(shot.at(x, y), sharp.at(x, y));
+    // Only on the two rows of pixels along each of the square's edges does the stretch blur.
+    int differing = 0;
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) differing += shot.pixels[i] != sharp.pixels[i];
+    EXPECT_GT(differing, 0);
+    EXPECT_LE(differing, 4 * 34 * 2);
+
+    // At 3.25 surfaces the frame would fit the budget, but not with room to spare; at 2.25 it returns.
+    for (int i = 0; i < 10; ++i) layers[i]->setVisible(i < 2);
+    shoot();
+    shoot();
+    EXPECT_EQ(renderer().frameReduction(), 2);
+    layers[1]->setVisible(false);
+    shoot();
+    shoot();
+    EXPECT_EQ(renderer().frameReduction(), 1);
+    for (ColorLayer* layer : layers) layer->setVisible(true);
+    renderer().setFillBudget(0);
+    shoot();
+    shoot();
+    EXPECT_EQ(renderer().frameReduction(), 1);
+    EXPECT_EQ(shot.pixels, sharp.pixels);
+}
+
 TEST_F(Drawing, FadeDarkensTheOldSceneAndThenRevealsTheNew) {
     engine.add(make<ColorLayer>(kRed));
     auto* next = make<Scene>();
