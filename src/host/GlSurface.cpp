@@ -67,18 +67,26 @@ Uint32 windowFlags(GlSurface::Kind kind) {
 // of them wait on each other: fifteen cost 1.7 times the processor time a frame of drawing in the game's own
 // thread. In the game's own thread, though, a window of 1920x1080 in a level whose camera moves takes about
 // 30 ms a frame, twice what 60 frames a second allow. So a window asks for three drawing threads where there
-// are cores to spare for them; a tool draws in its own thread, since many run side by side. Only that
-// renderer reads the setting, and one that the user has made stands.
-void chooseDrawingThreads(GlSurface::Kind kind) {
+// are cores to spare for them, and four where it opens larger than 1600x900: at 1920x1080 the fourth brings
+// the busiest levels from 51 to 58 frames a second to 55 to 60, for 2 to 4 ms more processor time a frame. A
+// tool draws in its own thread, since many run side by side. Only that renderer reads the setting, and one
+// that the user has made stands. It is read once, when the window opens.
+void chooseDrawingThreads(GlSurface::Kind kind, SurfaceSize size) {
     constexpr unsigned kLeastCoresForThreads = 4;
+    constexpr long kLargeWindowPixels = 1600L * 900;
+    if (kind == GlSurface::Kind::Fullscreen) {
+        if (SDL_DisplayMode desktop{}; SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+            size = {desktop.w, desktop.h};
+    }
     const bool spareCores = std::thread::hardware_concurrency() >= kLeastCoresForThreads;
-    setenv("LP_NUM_THREADS", kind != GlSurface::Kind::Offscreen && spareCores ? "3" : "0", 0);
+    const bool large = static_cast<long>(size.width) * size.height > kLargeWindowPixels;
+    const char* threads = kind == GlSurface::Kind::Offscreen || !spareCores ? "0" : large ? "4" : "3";
+    setenv("LP_NUM_THREADS", threads, 0);
 }
 
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
-    chooseDrawingThreads(kind);
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for events here, so an interrupt that became one would be ignored.
@@ -93,6 +101,7 @@ GlSurface::Video::Video(Kind kind) {
 }
 
 GlSurface::GlSurface(SurfaceSize size, Kind kind) : video_(kind) {
+    chooseDrawingThreads(kind, size);
     askForGles11();
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, windowFlags(kind)));
