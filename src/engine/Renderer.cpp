@@ -34,7 +34,7 @@ struct Axis {
     float span;
 };
 
-// About twice what the busiest level, or its editor, fills drawn whole.
+// Twice what the busiest level fills drawn whole, and half as much again as the busiest editor.
 constexpr double kSoftwareFillBudget = 12;
 // A frame is drawn at most this much smaller.
 constexpr int kMostReduction = 8;
