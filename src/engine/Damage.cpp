@@ -12,9 +12,11 @@ constexpr std::size_t kMostBoxes = 1024;
 // box, everything is taken to have changed.
 constexpr int kMostSteps = 8 * static_cast<int>(kMostBoxes);
 // Two boxes that overlap are joined if the box around both holds at most this many pixels that neither
-// does, or this share of what they hold: a box of its own costs about as much as that many pixels.
+// does, or this share of what they hold: a box of its own costs about as much as that many pixels, and the
+// share is large because a window's renderer shares the pixels among its threads, while the draw calls of
+// each box are made one after another in the game's.
 constexpr float kMostJoinedWaste = 2048;
-constexpr float kMostJoinedWasteShare = 0.1f;
+constexpr float kMostJoinedWasteShare = 0.3f;
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
