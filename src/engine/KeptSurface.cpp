@@ -49,13 +49,7 @@ void KeptSurface::keepBackdrop(std::size_t calls) {
 
 // Copies the backdrop into the boxes, pixel for pixel.
 void KeptSurface::showBackdrop(const std::vector<Rect>& boxes) {
-    const auto [width, height] = painter_.view().points;
-    const std::array<Vertex, 6> whole{{{{0, 0}, {0, 0}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{width, height}, {1, 1}, kWhite}}};
+    const std::array<Vertex, 6> whole = wholeViewQuad(painter_.view().points);
     Call copy{{backdrop_, Blend::Replace, true}, {}, {}};
     for (const Rect& box : boxes) cropQuad(std::span<const Vertex>(whole), box, copy.vertices);
     if (!copy.vertices.empty()) replay(copy);

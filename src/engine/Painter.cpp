@@ -1,7 +1,6 @@
 #include "engine/Painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -131,6 +130,18 @@ bool Painter::hidesWholeSurface(const Batch& batch, const Output& output,
 }
 
 void Painter::draw(const Batch& batch, std::span<const Vertex> vertices) {
+    if (!output_.target && std::exchange(surfaceUncleared_, false) &&
+        !hidesWholeSurface(batch, output_, vertices))
+        clearSurface();
+    // In a reduced frame, what the call would fill at the full size.
+    fill_.count(vertices, output_, outputSize(), view_);
+    drawVertices(batch, vertices);
+    if (output_.target) noteInk(*output_.target, vertices);
+    ++drawCalls_;
+}
+
+// Neither counted nor noted.
+void Painter::drawVertices(const Batch& batch, std::span<const Vertex> vertices) {
     if (batch.texture) {
         glEnable(GL_TEXTURE_2D);
         batch.texture->bind();
@@ -140,19 +151,6 @@ void Painter::draw(const Batch& batch, std::span<const Vertex> vertices) {
         glDisable(GL_TEXTURE_2D);
     }
     applyBlend(batch.blend);
-
-    if (!output_.target && std::exchange(surfaceUncleared_, false) &&
-        !hidesWholeSurface(batch, output_, vertices))
-        clearSurface();
-    // In a reduced frame, what the call would fill at the full size.
-    fill_.count(vertices, output_, outputSize(), view_);
-    drawVertices(vertices);
-    if (output_.target) noteInk(*output_.target, vertices);
-    ++drawCalls_;
-}
-
-// With the texture and blend already set.
-void Painter::drawVertices(std::span<const Vertex> vertices) {
     const Vertex& first = vertices.front();
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first.position);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first.coordinate);
@@ -170,18 +168,7 @@ void Painter::stretchReduced() {
     const int k = std::exchange(reduction_, 1);
     const Output outer = std::exchange(output_, {});
     applyOutput();
-    const auto [width, height] = view_.points;
-    const std::array<Vertex, 6> whole{{{{0, 0}, {0, 0}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{0, height}, {0, 1}, kWhite},
-                                       {{width, 0}, {1, 0}, kWhite},
-                                       {{width, height}, {1, 1}, kWhite}}};
-    glEnable(GL_TEXTURE_2D);
-    reduced_->bind();
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    applyBlend(Blend::Replace);
-    drawVertices(whole);
+    drawVertices({reduced_, Blend::Replace, true}, wholeViewQuad(view_.points));
     reduction_ = k;
     output_ = outer;
     applyOutput();

@@ -61,7 +61,7 @@ private:
     // Of the surface, as this frame draws it.
     Rect viewport() const;
     void stretchReduced();
-    void drawVertices(std::span<const Vertex> vertices);
+    void drawVertices(const Batch& batch, std::span<const Vertex> vertices);
     void noteInk(Texture& target, std::span<const Vertex> vertices) const;
 
     bool enabled_;

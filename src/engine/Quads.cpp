@@ -26,6 +26,16 @@ bool isUprightQuad(std::span<const Vertex> corners) {
            std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
 }
 
+std::array<Vertex, 6> wholeViewQuad(Size points) {
+    const auto [width, height] = points;
+    return {{{{0, 0}, {0, 0}, kWhite},
+             {{width, 0}, {1, 0}, kWhite},
+             {{0, height}, {0, 1}, kWhite},
+             {{0, height}, {0, 1}, kWhite},
+             {{width, 0}, {1, 0}, kWhite},
+             {{width, height}, {1, 1}, kWhite}}};
+}
+
 Rect around(std::span<const Vertex> corners) {
     const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.x; });
     const auto [bottom, top] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.position.y; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -29,6 +30,10 @@ void forEachShape(const std::vector<Vertex>& corners, Visit&& visit) {
         at += count;
     }
 }
+
+// A white quad over all of a view of this many points, that shows the whole of a copy of the surface (whose
+// row 0 is its bottom) where it was taken.
+std::array<Vertex, 6> wholeViewQuad(Size points);
 
 // The smallest upright rectangle around the corners.
 Rect around(std::span<const Vertex> corners);
