@@ -57,12 +57,13 @@ void DesktopHost::run() {
 
 void DesktopHost::step() {
     std::this_thread::sleep_until(pacer_.deadline());
-    const float dt = pacer_.startFrame(FramePacer::Clock::now(), director().frameInterval());
+    const FramePacer::Clock::time_point started = FramePacer::Clock::now();
+    const float dt = pacer_.startFrame(started, director().frameInterval());
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     if (engine_.isInBackground()) return;
     engine_.frame(dt);
     SDL_GL_SwapWindow(surface_.window());
-    swapLog_.swapped();
+    swapLog_.swapped(started);
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
