@@ -46,9 +46,13 @@ struct Call {
     bool repeat = false;
 
     bool drawsLike(const Call& other) const {
+        return drawsLikeButForItsTarget(other) && drawings == other.drawings;
+    }
+    // Alike, though the target that it shows may have been drawn anew.
+    bool drawsLikeButForItsTarget(const Call& other) const {
         return batch.texture == other.batch.texture && batch.blend == other.batch.blend &&
-               batch.untinted == other.batch.untinted && output == other.output &&
-               drawings == other.drawings && smooth == other.smooth && repeat == other.repeat;
+               batch.untinted == other.batch.untinted && output == other.output && smooth == other.smooth &&
+               repeat == other.repeat;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/Damage.h"
@@ -24,7 +25,12 @@ public:
     std::vector<Call>& calls() { return frame_; }
     bool drawsFrom(const Texture* texture) const;
 
-    Changes changes(const View& view) const;
+    // Where a target that a call shows changed between two of its drawings: boxes in texture coordinates,
+    // or null where that is not known.
+    using ChangedTexels =
+        std::function<const std::vector<Rect>*(Texture& target, unsigned before, unsigned now)>;
+
+    Changes changes(const View& view, const ChangedTexels& changedTexels = {}) const;
 
     // This frame's calls, seen in the view, become the last frame's.
     void keep(const View& view);
@@ -33,6 +39,8 @@ public:
     void forgetLastFrame() { lastFrameKept_ = false; }
 
 private:
+    static bool addChangedTexels(const Call& before, const Call& now, std::size_t at,
+                                 const std::vector<Rect>& texels, const View& view, Damage& damage);
     static void addStillQuadsOnTexelEdges(const Call& before, const Call& now, std::size_t paired,
                                           const View& view, Damage& damage);
     void recycle(std::vector<Call>& calls);

@@ -19,7 +19,10 @@ constexpr double kMostRedrawn = 0.8;
 }  // namespace
 
 void KeptSurface::present() {
-    auto [damage, still] = record_.changes(painter_.view());
+    auto [damage, still] =
+        record_.changes(painter_.view(), [this](Texture& target, unsigned before, unsigned now) {
+            return targets_.between(target, before, now);
+        });
     if (backdropCalls_ > still) backdropCalls_ = 0;
     recentStillCalls_[frames_++ % recentStillCalls_.size()] = still;
     // Only the calls that have kept still for a while, lest one that changes now and then make the backdrop
@@ -33,6 +36,7 @@ void KeptSurface::present() {
         drawChanges(damage);
     }
     record_.keep(painter_.view());
+    targets_.endFrame();
 }
 
 // Copies what the surface shows into the backdrop. Drawn anywhere else than on the surface, the calls could
@@ -190,6 +194,7 @@ void KeptSurface::drawWhole() {
 
 void KeptSurface::reset() {
     record_.forgetLastFrame();
+    targets_.reset();
     backdropCalls_ = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Damage.h"
 #include "engine/FrameRecord.h"
 #include "engine/Painter.h"
+#include "engine/TargetChanges.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ namespace engine {
 // drawn whole.
 class KeptSurface {
 public:
-    explicit KeptSurface(Painter& painter) : painter_(painter) {}
+    explicit KeptSurface(Painter& painter) : painter_(painter), targets_(painter) {}
 
     FrameRecord& record() { return record_; }
     const FrameRecord& record() const { return record_; }
@@ -41,6 +42,7 @@ private:
 
     Painter& painter_;
     FrameRecord record_;
+    TargetChanges targets_;
     // What the first calls of the frame, still since the last, draw: a frame that changes only above them
     // starts each box from this picture instead of drawing them again.
     Ref<Texture> backdrop_;

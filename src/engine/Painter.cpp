@@ -181,6 +181,17 @@ void Painter::copyViewportInto(Texture& texture) {
                         static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 }
 
+Image Painter::readPixels(Texture* target, Size size) {
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!enabled_ || image.pixels.empty()) return image;
+    const Output outer = std::exchange(output_, {.target = target});
+    applyOutput();
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    output_ = outer;
+    applyOutput();
+    return image;
+}
+
 void Painter::noteInk(Texture& target, std::span<const Vertex> vertices) const {
     const auto [left, right] =
         std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.x; });

@@ -45,6 +45,8 @@ public:
     // Copies the pixels of the surface's viewport, as this frame draws it, into the texture, which is as
     // large.
     void copyViewportInto(Texture& texture);
+    // The pixels of a target, or of the surface for none, bottom row first, as drawn so far.
+    Image readPixels(Texture* target, Size size);
 
     // Draws the frames to the surface at 1/k of the viewport's width and height, and at each frame's end
     // stretches what it drew over the viewport. A frame that fills far too many pixels for a software

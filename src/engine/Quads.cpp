@@ -12,6 +12,9 @@ namespace {
 // corners of a quad has been seen to move.
 constexpr double kTexelDoubt = 3e-4;
 constexpr double kWeightDoubt = 0.05;
+// Two quads that differ by less than this, in texels, at their corners map the texture alike: a third of
+// the doubt at a texel's edge.
+constexpr double kSameTexel = 1e-4;
 
 }  // namespace
 
@@ -75,6 +78,69 @@ bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>
     const Vertex topLeft = at(s0, t1);
     into.insert(into.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, at(s1, t1)});
     return true;
+}
+
+namespace {
+
+// Of an upright quad: where a texture coordinate lands, and the coordinate that lands at a point. The
+// bottom edge runs from corner 0 to corner 1, the left edge from corner 0 to corner 2.
+struct QuadMap {
+    explicit QuadMap(std::span<const Vertex> quad)
+        : origin(quad[0].position),
+          along(quad[1].position - quad[0].position),
+          up(quad[2].position - quad[0].position),
+          start(quad[0].coordinate),
+          span{quad[1].coordinate.x - quad[0].coordinate.x, quad[2].coordinate.y - quad[0].coordinate.y} {}
+
+    bool isFlat() const {
+        return span.x == 0 || span.y == 0 || (along.x == 0 && along.y == 0) || (up.x == 0 && up.y == 0);
+    }
+
+    Point pointAt(Point coordinate) const {
+        const float s = (coordinate.x - start.x) / span.x;
+        const float t = (coordinate.y - start.y) / span.y;
+        return origin + along * s + up * t;
+    }
+
+    // Upright, one of the two edges runs along x and the other along y.
+    Point coordinateAt(Point point) const {
+        const bool turned = along.x == 0;
+        const float s = turned ? (point.y - origin.y) / along.y : (point.x - origin.x) / along.x;
+        const float t = turned ? (point.x - origin.x) / up.x : (point.y - origin.y) / up.y;
+        return {start.x + span.x * s, start.y + span.y * t};
+    }
+
+    Point origin;
+    Point along;
+    Point up;
+    Point start;
+    Point span;
+};
+
+}  // namespace
+
+Rect pointsShowing(std::span<const Vertex> quad, const Rect& texels) {
+    const QuadMap map(quad);
+    if (map.isFlat()) return around(quad);
+    Rect points;
+    bool first = true;
+    for (const Point corner : {Point{texels.x, texels.y}, Point{texels.maxX(), texels.y},
+                               Point{texels.x, texels.maxY()}, Point{texels.maxX(), texels.maxY()}}) {
+        const Point at = map.pointAt(corner);
+        points = first ? Rect{at.x, at.y, 0, 0} : points.around({at.x, at.y, 0, 0});
+        first = false;
+    }
+    return points;
+}
+
+bool showTexelsAlike(std::span<const Vertex> a, std::span<const Vertex> b, Size textureSize) {
+    const QuadMap first(a);
+    if (first.isFlat() || QuadMap(b).isFlat() || a[0].color != b[0].color) return false;
+    return std::ranges::all_of(b.first(3), [&](const Vertex& corner) {
+        const Point coordinate = first.coordinateAt(corner.position);
+        return std::abs(coordinate.x - corner.coordinate.x) * textureSize.width < kSameTexel &&
+               std::abs(coordinate.y - corner.coordinate.y) * textureSize.height < kSameTexel;
+    });
 }
 
 bool mayTexelsFallOtherwise(const Call& call, std::span<const Vertex> quad, const View& view) {

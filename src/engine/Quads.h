@@ -41,6 +41,14 @@ Rect around(std::span<const Vertex> corners);
 // Adds the part of an upright quad within the box, laid out the same way, if there is any.
 bool cropQuad(std::span<const Vertex> quad, const Rect& box, std::vector<Vertex>& into);
 
+// Where an upright quad shows the texels within the box, which is in texture coordinates: the box may lie
+// partly or wholly beyond the quad, which is then taken to go on as it runs.
+Rect pointsShowing(std::span<const Vertex> quad, const Rect& texels);
+
+// Whether two upright quads show the texture in the same place and way, one perhaps cut otherwise than the
+// other: the same texel lands on the same point in both, as near as a texel's edge is ever doubted.
+bool showTexelsAlike(std::span<const Vertex> a, std::span<const Vertex> b, Size textureSize);
+
 // Whether cutting the quad of the call to a box might show other texels on the view's surface than drawing
 // it whole. Where a texel's edge (or, filtered, a step of the weights of its neighbours) meets the centre of
 // a pixel, the rounding of the corners decides between the two, and the corners of a part are not those of

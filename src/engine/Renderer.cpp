@@ -363,12 +363,8 @@ void Renderer::withOutput(const Output& output, const Drawing& drawing) {
 
 // Bottom row first.
 Image Renderer::readPixels(Texture* target, Size size) {
-    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!enabled_ || image.pixels.empty()) return image;
-    withOutput({.target = target}, [&image] {
-        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    });
-    return image;
+    flush();
+    return painter_.readPixels(target, size);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/Damage.h"
+#include "engine/TargetChanges.h"
 
 #include "core/Prelude.h"
 
@@ -55,6 +56,18 @@ TEST(Damage, TooManyBoxesAreAllOfIt) {
     EXPECT_TRUE(damage.isAll());
     EXPECT_EQ(damage.boxes(), (std::vector<Rect>{{0, 0, 3000, 10}}));
     EXPECT_DOUBLE_EQ(damage.share(), 1);
+}
+
+TEST(Damage, RedrawnPictureDiffersInBandsOfRowsWhoseShortGapsAreClosed) {
+    const engine::Image before(12, 9);
+    engine::Image after = before;
+    const std::pair<int, int> changed[] = {{1, 1}, {3, 2}, {10, 1}, {5, 6}, {0, 8}, {11, 8}};
+    for (const auto& [x, y] : changed) after.at(x, y) = kWhite;
+    // The band of the first four rows holds a box from 1 to 3, whose gap is short, and one at 10; the last
+    // band has a single row.
+    EXPECT_EQ(engine::differingBoxes(before, after),
+              (std::vector<Rect>{{1, 0, 3, 4}, {10, 0, 1, 4}, {5, 4, 1, 4}, {0, 8, 1, 1}, {11, 8, 1, 1}}));
+    EXPECT_TRUE(engine::differingBoxes(before, before).empty());
 }
 
 }  // namespace

@@ -426,6 +426,44 @@ TEST_F(Drawing, CanvasRedrawnInPlaceShowsWhatWasDrawnLast) {
     }
 }
 
+TEST_F(Drawing, CanvasDrawnAnewEachFrameIsDrawnAgainOnlyWhereItChanged) {
+    engine.add(make<ColorLayer>(kBlue));
+    auto* canvas = engine.add(make<RenderTexture>(16, 16));
+    Sprite* shown = canvas->sprite();
+    shown->setAnchor({0, 0});
+    shown->setScale(3);
+    // See-through, so that what is drawn twice shows.
+    shown->setOpacity(200);
+    // A column that grows a texel a frame beside a square that keeps still: the ink grows with the column,
+    // and so the quad is cut otherwise each frame.
+    const auto draw = [canvas](float column) {
+        canvas->redraw([column] {
+            renderer().fillRect({2, 0, 3, column}, {kRed});
+            renderer().fillRect({8, 2, 6, 6}, {kGreen});
+        });
+    };
+    draw(4);
+    shoot();
+    const double whole = renderer().surfacesFilled();
+
+    std::vector<Image> kept;
+    for (int frame = 0; frame < 5; ++frame) {
+        draw(static_cast<float>(5 + frame));
+        shoot();
+        kept.push_back(shot);
+        // The first drawing anew is only read, to be compared with the next.
+        if (frame > 0) {
+            EXPECT_LT(renderer().surfacesFilled(), whole / 4) << "frame " << frame;
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        renderer().resetContext();
+        draw(static_cast<float>(5 + i));
+        shoot();
+        EXPECT_EQ(kept[i].pixels, shot.pixels) << "frame " << i;
+    }
+}
+
 TEST_F(Drawing, TexturesTheirParametersAndCanvasesSurviveALostContext) {
     Sprite* tiled = engine.add(quarters());
     tiled->texture()->setRepeat(true);
