@@ -67,9 +67,10 @@ Uint32 windowFlags(GlSurface::Kind kind) {
 // of them wait on each other: fifteen cost 1.7 times the processor time a frame of drawing in the game's own
 // thread. In the game's own thread, though, a window of 1920x1080 in a level whose camera moves takes about
 // 30 ms a frame, twice what 60 frames a second allow. So a window asks for three drawing threads where there
-// are cores to spare for them, and four where it opens larger than 1600x900: at 1920x1080 the fourth brings
-// the busiest levels from 51 to 58 frames a second to 55 to 60, for 2 to 4 ms more processor time a frame. A
-// tool draws in its own thread, since many run side by side. Only that renderer reads the setting, and one
+// are cores to spare for them, and six where it opens larger than 1600x900: at 1920x1080 a level whose wind
+// and camera redraw most of the window each frame takes 16 to 20 ms a frame with four, 13 to 14 with six and
+// 12 with eight, and with it the frames a second go from 44 to 48, to 53 to 56, and 56. A tool draws in its
+// own thread, since many run side by side. Only that renderer reads the setting, and one
 // that the user has made stands. It is read once, when the window opens.
 void chooseDrawingThreads(GlSurface::Kind kind, SurfaceSize size) {
     constexpr unsigned kLeastCoresForThreads = 4;
@@ -80,7 +81,7 @@ void chooseDrawingThreads(GlSurface::Kind kind, SurfaceSize size) {
     }
     const bool spareCores = std::thread::hardware_concurrency() >= kLeastCoresForThreads;
     const bool large = static_cast<long>(size.width) * size.height > kLargeWindowPixels;
-    const char* threads = kind == GlSurface::Kind::Offscreen || !spareCores ? "0" : large ? "4" : "3";
+    const char* threads = kind == GlSurface::Kind::Offscreen || !spareCores ? "0" : large ? "6" : "3";
     setenv("LP_NUM_THREADS", threads, 0);
 }
 
