@@ -21,7 +21,8 @@ public:
 
     // The boxes, in texture coordinates (1 is the texture's size, row 0 at its bottom), outside which the
     // target's drawing numbered `now` holds the same pixels as its drawing numbered `before`. Null where that
-    // is not known, as when the target was not read at that drawing.
+    // is not known, as when the target was not read at that drawing. What it points to lasts until the next
+    // call.
     const std::vector<Rect>* between(Texture& target, unsigned before, unsigned now);
     // Targets not asked about for a while are forgotten.
     void endFrame();
