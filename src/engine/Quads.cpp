@@ -122,15 +122,10 @@ struct QuadMap {
 Rect pointsShowing(std::span<const Vertex> quad, const Rect& texels) {
     const QuadMap map(quad);
     if (map.isFlat()) return around(quad);
-    Rect points;
-    bool first = true;
-    for (const Point corner : {Point{texels.x, texels.y}, Point{texels.maxX(), texels.y},
-                               Point{texels.x, texels.maxY()}, Point{texels.maxX(), texels.maxY()}}) {
-        const Point at = map.pointAt(corner);
-        points = first ? Rect{at.x, at.y, 0, 0} : points.around({at.x, at.y, 0, 0});
-        first = false;
-    }
-    return points;
+    // Upright, the quad maps the box's opposite corners to opposite corners.
+    const Point a = map.pointAt({texels.x, texels.y});
+    const Point b = map.pointAt({texels.maxX(), texels.maxY()});
+    return Rect{a.x, a.y, 0, 0}.around({b.x, b.y, 0, 0});
 }
 
 bool showTexelsAlike(std::span<const Vertex> a, std::span<const Vertex> b, Size textureSize) {
